@@ -25,11 +25,12 @@ private slots:
 
 void TestDrag::step_data() {
     QTest::addColumn<int>("button");
-    QTest::addColumn<QPoint>("press");  // window pixels
-    QTest::addColumn<QPoint>("cursor"); // screen pixels
-    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPoint>("press");         // window pixels
+    QTest::addColumn<QPoint>("cursor");        // screen pixels
+    QTest::addColumn<QList<QRect>>("screens"); // the primary first
     QTest::addColumn<QPoint>("expected");
-    const QSize s(1024, 768); // window 385 x 195: flush right at 639, flush bottom at 573
+    // One screen; window 385 x 195: flush right at 639, flush bottom at 573.
+    const QList<QRect> s{QRect(0, 0, 1024, 768)};
     const QPoint p(40, 20);
     QTest::newRow("right button") << 2 << p << QPoint(500, 400) << s << Start;
     QTest::newRow("middle button") << 4 << p << QPoint(500, 400) << s << Start;
@@ -56,10 +57,46 @@ void TestDrag::step_data() {
     QTest::newRow("above the corner region follows") << 1 << p << QPoint(1024 - 199, 768 - 50) << s << QPoint(639, 573);
     // A screen less than 20 pixels larger than the window: both edges attract, right and bottom win.
     QTest::newRow("small screen: right and bottom win")
-        << 1 << p << QPoint(45, 25) << QSize(400, 205) << QPoint(15, 10);
+        << 1 << p << QPoint(45, 25) << QList<QRect>{{0, 0, 400, 205}} << QPoint(15, 10);
     QTest::newRow("15 taller: bottom gap 10 lets the top win")
-        << 1 << p << QPoint(45, 25) << QSize(400, 210) << QPoint(15, 0);
-    QTest::newRow("screen the window's size") << 1 << p << QPoint(100, 100) << QSize(385, 195) << QPoint(0, 0);
+        << 1 << p << QPoint(45, 25) << QList<QRect>{{0, 0, 400, 210}} << QPoint(15, 0);
+    QTest::newRow("screen the window's size")
+        << 1 << p << QPoint(100, 100) << QList<QRect>{{0, 0, 385, 195}} << QPoint(0, 0);
+    // Two monitors side by side: each snaps at its own edges, the one under the pointer counts.
+    const QList<QRect> two{QRect(0, 0, 1024, 768), QRect(1024, 0, 1024, 768)};
+    QTest::newRow("two screens: onto the second") << 1 << p << QPoint(1500, 400) << two << QPoint(1460, 380);
+    QTest::newRow("two screens: first's right edge while the pointer is on it")
+        << 1 << p << QPoint(1000, 400) << two << QPoint(639, 380);
+    QTest::newRow("two screens: second's left gap 10 snaps")
+        << 1 << p << QPoint(1024 + 50, 400) << two << QPoint(1024, 380);
+    QTest::newRow("two screens: second's left gap 11 stays")
+        << 1 << p << QPoint(1024 + 51, 400) << two << QPoint(1035, 380);
+    QTest::newRow("two screens: second's right gap 10 snaps flush")
+        << 1 << p << QPoint(1024 + 629 + 40, 400) << two << QPoint(1663, 380);
+    QTest::newRow("two screens: second's right gap 11 stays")
+        << 1 << p << QPoint(1024 + 628 + 40, 400) << two << QPoint(1652, 380);
+    QTest::newRow("two screens: beyond the second's right edge")
+        << 1 << p << QPoint(2040, 400) << two << QPoint(1663, 380);
+    QTest::newRow("two screens: second's bottom gap 9 snaps")
+        << 1 << p << QPoint(1500, 564 + 20) << two << QPoint(1460, 573);
+    QTest::newRow("two screens: second's corner region stays put")
+        << 1 << p << QPoint(2048 - 199, 768 - 49) << two << Start;
+    QTest::newRow("two screens: left of the second's corner region follows")
+        << 1 << p << QPoint(2048 - 200, 768 - 49) << two << QPoint(1663, 573);
+    // The primary screen on the right of the desktop, a second one on its left.
+    const QList<QRect> primaryRight{QRect(1024, 0, 1024, 768), QRect(0, 0, 1024, 768)};
+    QTest::newRow("primary not at 0,0: its top-left corner")
+        << 1 << p << QPoint(1024 + 45, 25) << primaryRight << QPoint(1024, 0);
+    QTest::newRow("primary not at 0,0: free inside it")
+        << 1 << p << QPoint(1100, 100) << primaryRight << QPoint(1060, 80);
+    QTest::newRow("primary not at 0,0: the other screen's left edge")
+        << 1 << p << QPoint(45, 400) << primaryRight << QPoint(0, 380);
+    // A taller second screen reaching above the first: negative coordinates.
+    const QList<QRect> tall{QRect(0, 0, 1024, 768), QRect(1024, -256, 1280, 1100)};
+    QTest::newRow("taller screen above the top: its top edge")
+        << 1 << p << QPoint(1200, -256 + 25) << tall << QPoint(1160, -256);
+    QTest::newRow("taller screen: flush with its own bottom")
+        << 1 << p << QPoint(1200, 800) << tall << QPoint(1160, 649);
 }
 
 void TestDrag::step() {
@@ -68,9 +105,9 @@ void TestDrag::step() {
     Harness h;
     h.window.position = Start;
     QFETCH(QPoint, cursor);
-    QFETCH(QSize, screen);
+    QFETCH(QList<QRect>, screens);
     h.window.cursor = cursor;
-    h.window.screen = screen;
+    h.window.screens = screens;
     h.v->app.pressX = std::int16_t(press.x());
     h.v->app.pressY = std::int16_t(press.y());
     // The event's own coordinates are not used: only the pointer's screen position counts.
