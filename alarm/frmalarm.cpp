@@ -16,7 +16,11 @@ PictureBox::PictureBox(ShellHub& shell, const Element& e, QWidget* parent) : QWi
 void PictureBox::paintEvent(QPaintEvent*) {
     if (m_e.pic.strip == Strip::None) return;
     QPainter p(this);
-    p.drawPixmap(0, 0, m_shell.pixmaps().pixmap(m_e.pic));
+    // The digits of the main window's scale: 2x on a scaled screen, scaled down smoothly at 1.5.
+    const qreal ratio = devicePixelRatioF();
+    const int scale = DepotPixmaps::scaleFor(ratio);
+    if (ratio != qreal(scale)) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(0, 0, m_shell.pixmaps().pixmap(m_e.pic, scale));
 }
 
 FrmAlarm::FrmAlarm(ShellHub& shell) : QDialog(nullptr), m_shell(shell) {

@@ -5,7 +5,9 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/x11output.h"
+#include "clockface/analog.h"
 #include "clockface/pixlib.h"
+#include "model/pixmaps.h"
 #include "platform/waylandoutput.h"
 
 #include <QCloseEvent>
@@ -19,6 +21,17 @@
 namespace {
 const QColor DescBack(41, 59, 93);
 const QColor DescText(164, 212, 255);
+
+// The window pixels that cover a rectangle of device pixels at `scale`.
+QRect ToWindow(const QRect& r, int scale) {
+    if (scale == 1 || r.isEmpty()) return r;
+    const int left = r.left() / scale, top = r.top() / scale;
+    return QRect(QPoint(left, top), QPoint(r.right() / scale, r.bottom() / scale));
+}
+
+QRect ToDevice(const QRect& r, int scale) {
+    return QRect(r.topLeft() * scale, r.size() * scale);
+}
 
 int Buttons(const QMouseEvent* e) {
     // Qt's button bits match the mask the handlers expect: 1 left, 2 right, 4 middle.
@@ -71,7 +84,22 @@ QRect FrmVakto::windowRect(const Element& e) const {
     return e.parent == Container::Dial ? r.intersected(m_v.main.picClock.rect) : r;
 }
 
+bool FrmVakto::followScale() {
+    const int scale = DepotPixmaps::scaleFor(devicePixelRatioF());
+    if (scale == m_scale && m_v.analog.scale == scale) return false;
+    m_scale = scale;
+    SetDialScale(m_v, scale);
+    // The outputs hold pixels of the old scale; they are made again at the next tick.
+    m_x11.reset();
+    m_x11Tried = false;
+    m_wl.reset();
+    m_wlUnavailable = false;
+    update();
+    return true;
+}
+
 void FrmVakto::sync(bool now) {
+    followScale();
     // A region of the changed rectangles, not their bounding box: the seconds digits and the
     // second hand lie apart, and a box around both sends several times the pixels to the screen.
     QRegion changed;
@@ -83,7 +111,7 @@ void FrmVakto::sync(bool now) {
         if (&e == &m_v.main.picClock && p.rect == r && !m_v.analog.surface.isNull()) {
             // The dial stayed in place: only where the hands moved did its pixels change.
             for (const QRect& c : m_v.analog.changed)
-                changed |= c.translated(r.topLeft());
+                changed |= ToWindow(c, m_v.analog.scale).translated(r.topLeft());
         } else {
             changed |= p.rect;
             changed |= r;
@@ -124,7 +152,7 @@ void FrmVakto::paintElement(QPainter& p, const Element& e) {
         if (!m_v.analog.surface.isNull())
             p.drawImage(r.topLeft(), m_v.analog.surface);
         else
-            p.drawPixmap(r.topLeft(), m_shell.pixmaps().pixmap(e.pic));
+            p.drawPixmap(r.topLeft(), m_shell.pixmaps().pixmap(e.pic, m_scale));
         return;
     }
     if (&e == &m_v.main.lblDescLeft || &e == &m_v.main.lblDescription) {
@@ -138,12 +166,17 @@ void FrmVakto::paintElement(QPainter& p, const Element& e) {
         }
         return;
     }
-    if (e.pic.strip != Strip::None) p.drawPixmap(r.topLeft(), m_shell.pixmaps().pixmap(e.pic));
+    if (e.pic.strip != Strip::None) p.drawPixmap(r.topLeft(), m_shell.pixmaps().pixmap(e.pic, m_scale));
 }
 
 void FrmVakto::paintEvent(QPaintEvent* ev) {
     m_paintedSinceShow = true;
+    // A new ratio (the window moved to another screen, the desktop's scale changed) brings a
+    // repaint of the whole window, which comes here first.
+    followScale();
     QPainter p(this);
+    // At 1.25 or 1.5 the 2x pictures are scaled down to the device pixels.
+    if (devicePixelRatioF() != qreal(m_scale)) p.setRenderHint(QPainter::SmoothPixmapTransform);
     // One rectangle at a time: a clip of several rectangles sends the raster engine down its span
     // path, which splits larger fills over a thread pool.
     for (const QRect& clip : ev->region())
@@ -174,14 +207,14 @@ void FrmVakto::paintRect(QPainter& p, const QRect& clip) {
         if (e)
             paintElement(p, *e);
         else
-            p.drawPixmap(clip.topLeft(), m_shell.pixmaps().skin(), clip);
+            p.drawPixmap(QRectF(clip), m_shell.pixmaps().skin(m_scale), QRectF(ToDevice(clip, m_scale)));
         return true;
     });
 }
 
 X11Output* FrmVakto::directOutput() {
     QWindow* win = windowHandle();
-    if (!win || !isVisible() || !win->isExposed() || devicePixelRatio() != 1.0) return nullptr;
+    if (!win || !isVisible() || !win->isExposed() || devicePixelRatioF() != qreal(m_scale)) return nullptr;
     // Qt may replace the native window (a change of window flags does); the output follows it.
     if (m_x11 && m_x11->window() != quint32(win->winId())) {
         m_x11.reset();
@@ -208,13 +241,14 @@ WaylandOutput* FrmVakto::waylandOutput() {
     if (m_wl || m_wlUnavailable) return m_wl.get();
     // Made once Qt has shown the window's first picture: before, the sub-surface would sit on a
     // surface the compositor has not mapped yet.
-    if (!win || !isVisible() || isMinimized() || !win->isExposed() || !m_paintedSinceShow || devicePixelRatio() != 1.0)
+    if (!win || !isVisible() || isMinimized() || !win->isExposed() || !m_paintedSinceShow ||
+        devicePixelRatioF() != qreal(m_scale))
         return nullptr;
     // The places every tick changes: the seconds, the digits and the dial (no text lies there).
     QRect area = windowRect(m_v.main.picClock) | windowRect(m_v.main.imgSet[5]) | windowRect(m_v.main.imgSet[6]);
     for (const Element& e : m_v.main.imgTime)
         area |= windowRect(e);
-    m_wl = WaylandOutput::create(win, area & rect());
+    m_wl = WaylandOutput::create(win, area & rect(), m_scale);
     if (!m_wl) {
         m_wlUnavailable = true;
         return nullptr;
@@ -226,7 +260,7 @@ WaylandOutput* FrmVakto::waylandOutput() {
         m_wlUnavailable = true;
         return nullptr;
     }
-    m_wl->put(m_wl->area(), m_scratch.data());
+    m_wl->put(ToDevice(m_wl->area(), m_scale), m_scratch.data());
     return m_wl.get();
 }
 
@@ -255,7 +289,7 @@ QRegion FrmVakto::showDirect(const QRegion& changes) {
                     m_wlUnavailable = true;
                     return changes;
                 }
-                wl->put(inside, m_scratch.data());
+                wl->put(ToDevice(inside, m_scale), m_scratch.data());
             }
             // Qt paints the rest; what it paints under the sub-surface stays hidden there.
             if (inside != r) rest |= r;
@@ -272,7 +306,7 @@ QRegion FrmVakto::showDirect(const QRegion& changes) {
             rest |= r;
             continue;
         }
-        out->put(r, m_scratch.data());
+        out->put(ToDevice(r, m_scale), m_scratch.data());
         sent = true;
     }
     if (sent) out->flush();
@@ -282,10 +316,11 @@ QRegion FrmVakto::showDirect(const QRegion& changes) {
 namespace {
 // Draws `pic`, placed with its top left at `at`, over the composed rectangle `r` (pixels `out`, row
 // after row), inside `clip` only: a plain copy for an opaque picture, Qt's blend for a premultiplied
-// one. False for a picture of any other kind.
-bool DrawPicture(quint32* out, const QRect& r, const QImage& pic, QPoint at, const QRect& clip) {
+// one. All in device pixels at `scale`, the picture's own. False for a picture of any other kind.
+bool DrawPicture(quint32* out, const QRect& r, const QImage& pic, QPoint at, const QRect& clip, int scale) {
     const bool opaque = pic.format() == QImage::Format_RGB32;
-    if ((!opaque && pic.format() != QImage::Format_ARGB32_Premultiplied) || pic.devicePixelRatio() != 1.0) return false;
+    if ((!opaque && pic.format() != QImage::Format_ARGB32_Premultiplied) || pic.devicePixelRatio() != qreal(scale))
+        return false;
     const QRect part = QRect(at, pic.size()) & clip & r;
     for (int y = part.top(); y <= part.bottom(); ++y) {
         const auto* src = reinterpret_cast<const quint32*>(pic.constScanLine(y - at.y())) + (part.left() - at.x());
@@ -305,24 +340,27 @@ bool FrmVakto::compose(const QRect& r) {
     // The layers paintRect paints, without a painter. Texts are left to paintRect.
     if (!rect().contains(r)) return false;
     if (m_edit && m_edit->isVisible() && m_edit->geometry().intersects(r)) return false;
-    // Room for the whole window, made once: a tick neither allocates nor clears it.
-    const std::size_t whole = std::size_t(width()) * std::size_t(height());
+    // Room for the whole window, made once per scale: a tick neither allocates nor clears it.
+    const int s = m_scale;
+    const std::size_t whole = std::size_t(width() * s) * std::size_t(height() * s);
     if (m_scratch.size() < whole) m_scratch.resize(whole);
     quint32* out = m_scratch.data();
     DepotPixmaps& pixmaps = m_shell.pixmaps();
+    const QRect dr = ToDevice(r, s);
     return forEachLayer(r, [&](const Element* e, const QRect& within) {
         if (!e) {
             // The skin is opaque and covers the rectangle: nothing of Qt's copy of the window
             // shows through.
-            const QImage skin = pixmaps.skin().toImage(); // toImage shares a pixmap's pixels
-            return skin.format() == QImage::Format_RGB32 && skin.rect().contains(r) &&
-                   DrawPicture(out, r, skin, QPoint(0, 0), r);
+            const QImage skin = pixmaps.skin(s).toImage(); // toImage shares a pixmap's pixels
+            return skin.format() == QImage::Format_RGB32 && skin.rect().contains(dr) &&
+                   DrawPicture(out, dr, skin, QPoint(0, 0), dr, s);
         }
         if (e == &m_v.main.lblDescLeft || e == &m_v.main.lblDescription) return false;
-        const QPoint at = WindowOrigin(m_v, *e);
+        const QPoint at = WindowOrigin(m_v, *e) * s;
+        const QRect clip = ToDevice(within, s);
         if (e == &m_v.main.picClock && !m_v.analog.surface.isNull())
-            return DrawPicture(out, r, m_v.analog.surface, at, within);
-        return e->pic.strip == Strip::None || DrawPicture(out, r, pixmaps.pixmap(e->pic).toImage(), at, within);
+            return DrawPicture(out, dr, m_v.analog.surface, at, clip, s);
+        return e->pic.strip == Strip::None || DrawPicture(out, dr, pixmaps.pixmap(e->pic, s).toImage(), at, clip, s);
     });
 }
 

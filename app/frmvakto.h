@@ -55,9 +55,13 @@ private:
     WaylandOutput* waylandOutput();
     // Takes the Wayland sub-surface away; Qt's copy below it is repainted, it may be old.
     void dropWayland();
-    // The window's pixels of `r` into m_scratch, as paintRect paints them; false where paintRect is
-    // needed: a text, the text box, a picture of a kind other than plain or premultiplied 32-bit.
+    // The window's pixels of `r` (window pixels) into m_scratch, in device pixels at the pictures'
+    // scale, as paintRect paints them; false where paintRect is needed: a text, the text box, a
+    // picture of a kind other than plain or premultiplied 32-bit or of another scale.
     bool compose(const QRect& r);
+    // Follows the window's device pixel ratio: the pictures' scale and the dial's surface. True
+    // when it changed (the whole window is then repainted).
+    bool followScale();
 
     Shell& m_shell;
     Vakto& m_v;
@@ -73,4 +77,5 @@ private:
     bool m_wlUnavailable = false; // the platform or the compositor offers no such output
     bool m_paintedSinceShow = false;
     std::vector<quint32> m_scratch; // one rectangle of composed pixels, row after row
+    int m_scale = 1;                // of the pictures drawn: 1 or 2 device pixels per window pixel
 };

@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
@@ -35,7 +36,9 @@ bool Words(const xcb_setup_t* setup, quint8 depth) {
 } // namespace
 
 std::unique_ptr<X11Output> X11Output::create(QWindow* window) {
-    if (!window || !window->handle() || window->devicePixelRatio() != 1.0) return nullptr;
+    // A whole device pixel ratio only: at 1.5 a window pixel has no whole device pixels of its own.
+    if (!window || !window->handle() || window->devicePixelRatio() != std::floor(window->devicePixelRatio()))
+        return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c || xcb_connection_has_error(c)) return nullptr;
@@ -49,14 +52,15 @@ std::unique_ptr<X11Output> X11Output::create(QWindow* window) {
     const bool usable = geometry && attributes && (geometry->depth == 24 || geometry->depth == 32) &&
                         Words(setup, geometry->depth) && RgbVisual(setup, attributes->visual);
     const quint8 depth = geometry ? geometry->depth : 0;
+    // The native window's own size: device pixels, twice the window's on a screen scaled by 2.
+    const quint32 pixels = geometry ? quint32(geometry->width) * quint32(geometry->height) : 0;
     std::free(geometry);
     std::free(attributes);
     if (!usable) return nullptr;
     // In 4-byte units; BIG-REQUESTS, where the server has it, raises the limit.
     const quint32 maxBytes = xcb_get_maximum_request_length(c) * 4u;
     std::unique_ptr<X11Output> out(new X11Output(c, id, depth, maxBytes));
-    if (!qEnvironmentVariableIsSet("VAKTO_NO_SHM"))
-        out->attachShared(quint32(window->width()) * quint32(window->height()) * 4u);
+    if (!qEnvironmentVariableIsSet("VAKTO_NO_SHM")) out->attachShared(pixels * 4u);
     return out;
 }
 

@@ -20,15 +20,15 @@ struct xcb_connection_t;
 class X11Output {
 public:
     // For a created window of the X11 platform whose server keeps its pixels as 32-bit words in
-    // this machine's byte order (the layout of QImage::Format_RGB32), at a device pixel ratio of 1;
-    // null anywhere else (Wayland, other depths, scaled windows). Asks the server once for the
-    // window's depth.
+    // this machine's byte order (the layout of QImage::Format_RGB32), at a whole device pixel ratio
+    // (1, 2, ...); null anywhere else (Wayland, other depths, fractional scales). Asks the server
+    // once for the window's depth and size.
     static std::unique_ptr<X11Output> create(QWindow* window);
     ~X11Output();
     X11Output(const X11Output&) = delete;
     X11Output& operator=(const X11Output&) = delete;
 
-    // `r` in window pixels; `pixels` holds r.width() * r.height() words, row after row. Split into
+    // `r` in device pixels of the native window; `pixels` holds r.width() * r.height() words, row after row. Split into
     // several requests when it would exceed the server's request size.
     void put(const QRect& r, const quint32* pixels);
     // Hands what was put to the server.

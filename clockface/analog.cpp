@@ -26,18 +26,29 @@ int RoundEven(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-// Exact dial point in double precision; the angle itself is held as a 32-bit float.
-void ExactDialPoint(const Vakto& v, double value, double step, double factor, double& x, double& y) {
+// Exact dial point in double precision, in window pixels times `scale`; the angle itself is held
+// as a 32-bit float.
+void ExactDialPoint(const Vakto& v, double value, double step, double factor, double& x, double& y, int scale = 1) {
     const auto theta = static_cast<float>(Pi / 2 - step * value);
-    x = (1 + factor * std::cos(double(theta))) * double(v.analog.centerX);
-    y = (1 - factor * std::sin(double(theta))) * double(v.analog.centerY);
+    x = (1 + factor * std::cos(double(theta))) * double(v.analog.centerX) * scale;
+    y = (1 - factor * std::sin(double(theta))) * double(v.analog.centerY) * scale;
 }
 
-// The surface is allocated here only, once, with its own buffer: DrawClock writes into it in place.
+// A hand's end in surface pixels: the window-pixel geometry at the surface's scale, rounded once.
+QPoint HandEnd(const Vakto& v, double value, double step, double factor) {
+    double x = 0, y = 0;
+    ExactDialPoint(v, value, step, factor, x, y, v.analog.scale);
+    return {RoundEven(x), RoundEven(y)};
+}
+
+// The surface is allocated here only, once per scale, with its own buffer: DrawClock writes into it
+// in place.
 void EnsureSurface(Vakto& v) {
-    const QSize size = v.main.picClock.rect.size();
-    if (v.analog.surface.size() != size || v.analog.surface.format() != QImage::Format_RGB32)
+    const QSize size = v.main.picClock.rect.size() * v.analog.scale;
+    if (v.analog.surface.size() != size || v.analog.surface.format() != QImage::Format_RGB32) {
         v.analog.surface = QImage(size, QImage::Format_RGB32);
+        v.analog.surface.setDevicePixelRatio(v.analog.scale);
+    }
 }
 
 const QImage& CurrentDial(Vakto& v) {
@@ -103,9 +114,11 @@ QPoint RoundedDialPoint(const Vakto& v, double value, double step, double factor
 
 void InitClock(Vakto& v) {
     EnsureSurface(v);
-    v.analog.centerX = static_cast<float>(v.analog.surface.width()) / 2;
-    v.analog.centerY = static_cast<float>(v.analog.surface.height()) / 2;
-    const QPoint centre(RoundEven(v.analog.centerX), RoundEven(v.analog.centerY)); // (68, 68) on 137 pixels
+    v.analog.centerX = static_cast<float>(v.main.picClock.rect.width()) / 2;
+    v.analog.centerY = static_cast<float>(v.main.picClock.rect.height()) / 2;
+    // (68, 68) on 137 pixels; (137, 137) on the 274 of scale 2.
+    const QPoint centre(RoundEven(double(v.analog.centerX) * v.analog.scale),
+                        RoundEven(double(v.analog.centerY) * v.analog.scale));
     v.analog.hourStart = v.analog.minuteStart = v.analog.secondStart = centre;
     v.analog.drawnDial = -1; // new geometry: the whole face is new
     DrawClock(v);
@@ -124,9 +137,9 @@ void DrawClock(Vakto& v, const QTime& t) {
                                    HandBounds(v, HandLetter[2])};
     // All three hands show the one time given, so the face never mixes two seconds. The hour hand
     // stands on the whole hour.
-    a.hourEnd = RoundedDialPoint(v, t.hour(), HourStep, HourFactor);
-    a.minuteEnd = RoundedDialPoint(v, t.minute(), MinuteStep, MinuteFactor);
-    a.secondEnd = RoundedDialPoint(v, t.second(), MinuteStep, SecondFactor);
+    a.hourEnd = HandEnd(v, t.hour(), HourStep, HourFactor);
+    a.minuteEnd = HandEnd(v, t.minute(), MinuteStep, MinuteFactor);
+    a.secondEnd = HandEnd(v, t.second(), MinuteStep, SecondFactor);
     const std::array<QPoint, 3> end{a.hourEnd, a.minuteEnd, a.secondEnd};
 
     // The same dial under the same hands gives the same pixels: only where a hand was or now is can
@@ -211,6 +224,15 @@ int DialIndexFor(std::int16_t announceEvery) {
     default:
         return 0;
     }
+}
+
+void SetDialScale(Vakto& v, int scale) {
+    scale = scale >= 2 ? 2 : 1; // the dial pictures come at 1x and 2x
+    if (v.analog.scale == scale) return;
+    v.analog.scale = scale;
+    for (QImage& img : v.depot.imgDial)
+        img = QImage(); // decoded again at the new scale when asked for
+    InitClock(v);
 }
 
 void SetDial(Vakto& v, int dialIndex) {

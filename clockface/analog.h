@@ -20,6 +20,10 @@ void PlaceHotSpot(Vakto& v);
 // Bearing of (x, y) around (cx, cy) in degrees, clockwise from 12 o'clock (one degree high below
 // the centre); 0 on the horizontal and vertical lines through the centre.
 float AngleOfPoint(float cx, float cy, float x, float y);
+// Draws the face at `scale` surface pixels per window pixel (1, or 2 for any larger scale): the
+// same geometry, the dial picture of that scale, the hands' lengths and widths multiplied. Redraws
+// the whole face when the scale changes.
+void SetDialScale(Vakto& v, int scale);
 // The dial change: picture index 0..5 for an announcer period, then DrawClock.
 int DialIndexFor(std::int16_t announceEvery);
 void SetDial(Vakto& v, int dialIndex);

@@ -173,10 +173,10 @@ void DrawHand(Vakto& v, const QString& letter, const std::array<QRect, 3>& clip)
     const Hand h = FindHand(v.analog, letter);
     if (!h.style) return;
     const ArgbColor colour = ArgbFromNumber(MakeArgb(h.style->red, h.style->green, h.style->blue, 255));
-    DrawWuLine(v.analog.surface, h.from, h.to, colour, h.style->width, clip);
+    DrawWuLine(v.analog.surface, h.from, h.to, colour, std::int16_t(h.style->width * v.analog.scale), clip);
 }
 
 QRect HandBounds(const Vakto& v, const QString& letter) {
     const Hand h = FindHand(v.analog, letter);
-    return h.style ? WuLineBounds(h.from, h.to, h.style->width) : QRect();
+    return h.style ? WuLineBounds(h.from, h.to, std::int16_t(h.style->width * v.analog.scale)) : QRect();
 }

@@ -1,10 +1,12 @@
 #include "model/depot.h"
 
-QString DepotPath(PicRef ref, int iconSize) {
+QString DepotPath(PicRef ref, int iconSize, int scale) {
     const PictureRun* run = FindPicture(ref.strip, ref.index, ref.strip == Strip::imgTrayIcon ? iconSize : 0);
     if (!run) return {};
-    return QStringLiteral(":/") +
-           QString::fromLatin1(run->file).replace(QLatin1String("%i"), QString::number(ref.index));
+    QString path =
+        QStringLiteral(":/") + QString::fromLatin1(run->file).replace(QLatin1String("%i"), QString::number(ref.index));
+    if (scale == 2) path.insert(path.size() - 4, QLatin1String("@2x")); // before ".png"
+    return path;
 }
 
 QSize PictureSize(PicRef ref) {
@@ -17,10 +19,12 @@ const QImage& DialImage(Vakto& v, int i) {
     if (img.isNull()) {
         // RGB32 so that the line drawer reads and writes whole 32-bit pixels; a missing picture
         // becomes a black dial rather than no clock at all.
-        const QImage file(DepotPath({Strip::imgDial, std::int16_t(i)}));
-        img = file.isNull() ? QImage(PictureSize({Strip::imgDial, 0}), QImage::Format_RGB32)
+        const int scale = v.analog.scale;
+        const QImage file(DepotPath({Strip::imgDial, std::int16_t(i)}, 32, scale));
+        img = file.isNull() ? QImage(PictureSize({Strip::imgDial, 0}) * scale, QImage::Format_RGB32)
                             : file.convertToFormat(QImage::Format_RGB32);
         if (file.isNull()) img.fill(Qt::black);
+        img.setDevicePixelRatio(scale);
     }
     return img;
 }

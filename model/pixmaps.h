@@ -7,17 +7,21 @@
 #include <QHash>
 #include <QPixmap>
 
-// Depot pictures as pixmaps, each decoded once, on first use.
+// Depot pictures as pixmaps, each decoded once, on first use, at 1x or at 2x. A 2x pixmap carries a
+// device pixel ratio of 2, so a painter draws it at its window size in twice the pixels.
 class DepotPixmaps {
 public:
-    const QPixmap& pixmap(PicRef ref);
-    const QPixmap& skin();
+    // The pictures' scale for a window's device pixel ratio: the 2x set for every ratio above 1 (at
+    // 1.25 or 1.5 the painter scales it down smoothly, which stays sharper than 1x scaled up).
+    static int scaleFor(qreal devicePixelRatio);
+    const QPixmap& pixmap(PicRef ref, int scale = 1);
+    const QPixmap& skin(int scale = 1);
     // Icon with its 16 x 16 and 32 x 32 images: "ICO0", "ICO1", tray icons, window icons.
     QIcon icon(const QString& name);
 
 private:
     QHash<quint32, QPixmap> m_cache;
-    QPixmap m_skin;
+    QPixmap m_skin, m_skin2;
     QPixmap m_none;
 };
 

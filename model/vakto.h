@@ -55,8 +55,12 @@ struct AppState {
 
 // ---- clock face -------------------------------------------------------------------------------
 struct AnalogState {
-    float centerX = 0; // half the dial's width, pixels; also the horizontal radius
+    float centerX = 0; // half the dial's width, window pixels; also the horizontal radius
     float centerY = 0;
+    // Device pixels of the surface per window pixel: 1, or 2 on a screen scaled by more than 1. The
+    // hands' points and widths are in surface pixels; everything else on the dial (the mark, the hot
+    // spots, the pointer) stays in window pixels.
+    int scale = 1;
     QPoint hourStart, hourEnd, minuteStart, minuteEnd, secondStart, secondEnd;
     std::array<float, 12> hotSpotLeft{}; // fractional positions before rounding to pixels
     std::array<float, 12> hotSpotTop{};

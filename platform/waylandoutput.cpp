@@ -29,25 +29,28 @@ wl_surface* SurfaceOf(QWindow* window) {
 }
 } // namespace
 
-std::unique_ptr<WaylandOutput> WaylandOutput::create(QWindow* window, const QRect& area) {
-    if (!window || !window->handle() || window->devicePixelRatio() != 1.0 || area.isEmpty()) return nullptr;
+std::unique_ptr<WaylandOutput> WaylandOutput::create(QWindow* window, const QRect& area, int scale) {
+    if (!window || !window->handle() || window->devicePixelRatio() != qreal(scale) || scale < 1 || area.isEmpty())
+        return nullptr;
     QPlatformNativeInterface* native = Native();
     if (!native) return nullptr;
     auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
     wl_surface* parent = SurfaceOf(window);
     if (!display || !parent) return nullptr;
-    std::unique_ptr<WaylandOutput> out(new WaylandOutput(display, parent, area));
+    std::unique_ptr<WaylandOutput> out(new WaylandOutput(display, parent, area, scale));
     if (!out->setUp()) return nullptr;
     return out;
 }
 
-WaylandOutput::WaylandOutput(wl_display* display, wl_surface* parent, const QRect& area)
-    : m_display(display), m_parent(parent), m_area(area) {}
+WaylandOutput::WaylandOutput(wl_display* display, wl_surface* parent, const QRect& area, int scale)
+    : m_display(display), m_parent(parent), m_area(area), m_scale(scale),
+      m_buf(area.topLeft() * scale, area.size() * scale) {}
 
 void WaylandOutput::onGlobal(void* data, wl_registry* registry, quint32 name, const char* interface, quint32 version) {
     auto* self = static_cast<WaylandOutput*>(data);
     if (std::strcmp(interface, wl_compositor_interface.name) == 0 && !self->m_compositor) {
-        // Version 4 has damage_buffer; 1 to 3 damage in surface pixels, the same at a scale of 1.
+        // Version 4 has damage_buffer; 1 to 3 damage in surface (window) pixels. Version 3 has
+        // set_buffer_scale, which a scaled window needs.
         self->m_compositorVersion = std::min<quint32>(version, 4);
         self->m_compositor = static_cast<wl_compositor*>(
             wl_registry_bind(registry, name, &wl_compositor_interface, self->m_compositorVersion));
@@ -77,9 +80,10 @@ bool WaylandOutput::setUp() {
     wl_registry_add_listener(m_registry, &RegistryListener, this);
     if (wl_display_roundtrip_queue(m_display, m_queue) < 0) return false;
     if (!m_compositor || !m_subcompositor || !m_shm) return false;
+    if (m_scale != 1 && m_compositorVersion < 3) return false;
 
-    const int w = m_area.width();
-    const int h = m_area.height();
+    const int w = m_buf.width();
+    const int h = m_buf.height();
     const std::size_t one = std::size_t(w) * std::size_t(h) * 4;
     m_memorySize = one * std::size(m_buffers);
     const int fd = ::memfd_create("vakto-output", MFD_CLOEXEC | MFD_ALLOW_SEALING);
@@ -106,7 +110,8 @@ bool WaylandOutput::setUp() {
 
     m_surface = wl_compositor_create_surface(m_compositor);
     m_subsurface = wl_subcompositor_get_subsurface(m_subcompositor, m_surface, m_parent);
-    wl_subsurface_set_position(m_subsurface, m_area.x(), m_area.y());
+    wl_subsurface_set_position(m_subsurface, m_area.x(), m_area.y()); // in the parent's window pixels
+    if (m_scale != 1) wl_surface_set_buffer_scale(m_surface, m_scale);
     // Its commits show at once, without waiting for one of Qt's surface.
     wl_subsurface_set_desync(m_subsurface);
     // Pointer events fall through to Qt's surface below, which handles them all.
@@ -114,7 +119,7 @@ bool WaylandOutput::setUp() {
     wl_surface_set_input_region(m_surface, none);
     wl_region_destroy(none);
     wl_region* all = wl_compositor_create_region(m_compositor);
-    wl_region_add(all, 0, 0, w, h);
+    wl_region_add(all, 0, 0, m_area.width(), m_area.height());
     wl_surface_set_opaque_region(m_surface, all);
     wl_region_destroy(all);
     // The sub-surface's place and stacking are state of the parent: they take effect with its next
@@ -143,15 +148,15 @@ bool WaylandOutput::sitsOn(QWindow* window) const {
 }
 
 void WaylandOutput::put(const QRect& r, const quint32* pixels) {
-    const QRect part = r.intersected(m_area);
+    const QRect part = r.intersected(m_buf);
     if (part.isEmpty()) return;
-    const int w = m_area.width();
+    const int w = m_buf.width();
     for (int y = part.top(); y <= part.bottom(); ++y) {
         const quint32* src = pixels + std::ptrdiff_t(y - r.top()) * r.width() + (part.left() - r.left());
-        quint32* dst = m_master.data() + std::ptrdiff_t(y - m_area.top()) * w + (part.left() - m_area.left());
+        quint32* dst = m_master.data() + std::ptrdiff_t(y - m_buf.top()) * w + (part.left() - m_buf.left());
         std::memcpy(dst, src, std::size_t(part.width()) * 4);
     }
-    m_pending |= part.translated(-m_area.topLeft());
+    m_pending |= part.translated(-m_buf.topLeft());
 }
 
 WaylandOutput::Buffer* WaylandOutput::freeBuffer() {
@@ -169,7 +174,7 @@ void WaylandOutput::flush() {
     wl_display_dispatch_queue_pending(m_display, m_queue);
     Buffer* b = freeBuffer();
     if (!b) return; // all held: the pixels wait for the next flush
-    const int w = m_area.width();
+    const int w = m_buf.width();
     for (const QRect& r : b->stale | m_pending)
         for (int y = r.top(); y <= r.bottom(); ++y)
             std::memcpy(b->pixels + std::ptrdiff_t(y) * w + r.left(),
@@ -182,8 +187,9 @@ void WaylandOutput::flush() {
     for (const QRect& r : m_pending) {
         if (m_compositorVersion >= 4)
             wl_surface_damage_buffer(m_surface, r.x(), r.y(), r.width(), r.height());
-        else
-            wl_surface_damage(m_surface, r.x(), r.y(), r.width(), r.height());
+        else // whole window pixels around the buffer's rectangle
+            wl_surface_damage(m_surface, r.x() / m_scale, r.y() / m_scale, (r.right() / m_scale) - r.x() / m_scale + 1,
+                              (r.bottom() / m_scale) - r.y() / m_scale + 1);
     }
     wl_surface_commit(m_surface);
     b->busy = true;

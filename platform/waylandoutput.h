@@ -32,10 +32,11 @@ struct wl_surface;
 
 class WaylandOutput {
 public:
-    // For a shown window of the Wayland platform at a device pixel ratio of 1 whose compositor
-    // offers sub-surfaces and 32-bit shared-memory buffers; `area` in window pixels. Null anywhere
-    // else. Asks the compositor once (a round trip) for its globals.
-    static std::unique_ptr<WaylandOutput> create(QWindow* window, const QRect& area);
+    // For a shown window of the Wayland platform at the whole device pixel ratio `scale` whose
+    // compositor offers sub-surfaces and 32-bit shared-memory buffers; `area` in window pixels,
+    // its buffers `scale` times as large. Null anywhere else. Asks the compositor once (a round
+    // trip) for its globals.
+    static std::unique_ptr<WaylandOutput> create(QWindow* window, const QRect& area, int scale = 1);
     ~WaylandOutput();
     WaylandOutput(const WaylandOutput&) = delete;
     WaylandOutput& operator=(const WaylandOutput&) = delete;
@@ -44,8 +45,8 @@ public:
     // False once Qt has replaced or dropped the window's surface (it does on every hide): the
     // sub-surface then shows nothing and this output must be made anew.
     bool sitsOn(QWindow* window) const;
-    // `r` in window pixels, inside area(); `pixels` holds r.width() * r.height() words (the layout
-    // of QImage::Format_RGB32), row after row.
+    // `r` in device pixels (window pixels times the scale), inside area() so scaled; `pixels` holds r.width() *
+    // r.height() words (the layout of QImage::Format_RGB32), row after row.
     void put(const QRect& r, const quint32* pixels);
     // Commits what was put since the last flush.
     void flush();
@@ -60,15 +61,17 @@ private:
         wl_buffer* buffer = nullptr;
         quint32* pixels = nullptr;
         bool busy = false; // the compositor holds it: it may read it until it releases it
-        QRegion stale;     // where it differs from m_master, in area pixels
+        QRegion stale;     // where it differs from m_master, in buffer pixels
     };
-    WaylandOutput(wl_display* display, wl_surface* parent, const QRect& area);
+    WaylandOutput(wl_display* display, wl_surface* parent, const QRect& area, int scale);
     bool setUp();
     Buffer* freeBuffer();
 
     wl_display* m_display;
     wl_surface* m_parent;
-    QRect m_area;
+    QRect m_area; // window pixels
+    int m_scale;  // buffer pixels per window pixel
+    QRect m_buf;  // m_area in device pixels: where the buffers' pixels lie in the window
     wl_event_queue* m_queue = nullptr;
     wl_registry* m_registry = nullptr;
     wl_compositor* m_compositor = nullptr;
@@ -84,6 +87,6 @@ private:
     // covers a compositor that is slow to release.
     Buffer m_buffers[3];
     Buffer* m_shown = nullptr;
-    std::vector<quint32> m_master; // what the sub-surface is to show, area pixels row after row
-    QRegion m_pending;             // put since the last flush, in area pixels
+    std::vector<quint32> m_master; // what the sub-surface is to show, buffer pixels row after row
+    QRegion m_pending;             // put since the last flush, in buffer pixels
 };

@@ -355,20 +355,25 @@ private slots:
     void repaintCoversTheChange_data() {
         QTest::addColumn<QTime>("from");
         QTest::addColumn<QTime>("to");
-        QTest::addColumn<int>("walk"); // then so many more seconds, each checked against a whole drawing
-        QTest::newRow("second hand leaves 12") << QTime(10, 16, 0) << QTime(10, 16, 1) << 0;
-        QTest::newRow("second hand reaches 3") << QTime(10, 15, 14) << QTime(10, 15, 15) << 0;
-        QTest::newRow("second hand reaches 6") << QTime(10, 15, 29) << QTime(10, 15, 30) << 0;
-        QTest::newRow("second hand reaches 9") << QTime(10, 15, 44) << QTime(10, 15, 45) << 0;
-        QTest::newRow("steepest step, 37 to 38") << QTime(10, 15, 37) << QTime(10, 15, 38) << 0;
-        QTest::newRow("minute change: 12 and the minute hand") << QTime(10, 15, 59) << QTime(10, 16, 0) << 0;
-        QTest::newRow("hour change: all three hands") << QTime(10, 59, 59) << QTime(11, 0, 0) << 0;
-        QTest::newRow("midnight") << QTime(23, 59, 59) << QTime(0, 0, 0) << 0;
-        QTest::newRow("a late tick, three seconds") << QTime(10, 15, 20) << QTime(10, 15, 23) << 0;
-        QTest::newRow("the same second again: nothing") << QTime(10, 15, 20) << QTime(10, 15, 20) << 0;
+        QTest::addColumn<int>("walk");  // then so many more seconds, each checked against a whole drawing
+        QTest::addColumn<int>("scale"); // surface pixels per window pixel
+        QTest::newRow("second hand leaves 12") << QTime(10, 16, 0) << QTime(10, 16, 1) << 0 << 1;
+        QTest::newRow("second hand reaches 3") << QTime(10, 15, 14) << QTime(10, 15, 15) << 0 << 1;
+        QTest::newRow("second hand reaches 6") << QTime(10, 15, 29) << QTime(10, 15, 30) << 0 << 1;
+        QTest::newRow("second hand reaches 9") << QTime(10, 15, 44) << QTime(10, 15, 45) << 0 << 1;
+        QTest::newRow("steepest step, 37 to 38") << QTime(10, 15, 37) << QTime(10, 15, 38) << 0 << 1;
+        QTest::newRow("minute change: 12 and the minute hand") << QTime(10, 15, 59) << QTime(10, 16, 0) << 0 << 1;
+        QTest::newRow("hour change: all three hands") << QTime(10, 59, 59) << QTime(11, 0, 0) << 0 << 1;
+        QTest::newRow("midnight") << QTime(23, 59, 59) << QTime(0, 0, 0) << 0 << 1;
+        QTest::newRow("a late tick, three seconds") << QTime(10, 15, 20) << QTime(10, 15, 23) << 0 << 1;
+        QTest::newRow("the same second again: nothing") << QTime(10, 15, 20) << QTime(10, 15, 20) << 0 << 1;
         // Every second of twelve hours: the hands cross each other at every angle, and the face
         // redrawn only where they moved stays the face drawn whole.
-        QTest::newRow("twelve hours, second by second") << QTime(11, 59, 0) << QTime(11, 59, 1) << 12 * 3600;
+        QTest::newRow("twelve hours, second by second") << QTime(11, 59, 0) << QTime(11, 59, 1) << 12 * 3600 << 1;
+        // On a screen scaled by 2: the same geometry doubled, hands twice as long and wide.
+        QTest::newRow("scale 2: hour change") << QTime(10, 59, 59) << QTime(11, 0, 0) << 0 << 2;
+        QTest::newRow("scale 2: twelve hours, second by second")
+            << QTime(11, 59, 0) << QTime(11, 59, 1) << 12 * 3600 << 2;
     }
     void repaintCoversTheChange() {
         // Two consecutive full drawings: every pixel that differs lies in the rectangles the second
@@ -376,9 +381,12 @@ private slots:
         QFETCH(QTime, from);
         QFETCH(QTime, to);
         QFETCH(int, walk);
+        QFETCH(int, scale);
         Clockface c(from.hour(), from.minute(), from.second());
         Vakto& v = c.v();
+        SetDialScale(v, scale);
         SetDial(v, 2);
+        QCOMPARE(v.analog.surface.size(), QSize(137, 137) * scale);
         const QImage before = v.analog.surface.copy();
         v.analog.changed.fill(QRect());
         c.h.clock.set(to.hour(), to.minute(), to.second());
@@ -398,6 +406,7 @@ private slots:
         QCOMPARE(covered.isEmpty(), from == to);
         // The redraw over the old face equals a drawing from scratch.
         Clockface fresh(to.hour(), to.minute(), to.second());
+        SetDialScale(fresh.v(), scale);
         SetDial(fresh.v(), 2);
         QCOMPARE(v.analog.surface, fresh.v().analog.surface);
         // Even three hands turning together send less than an eighth of the dial.
@@ -511,13 +520,48 @@ private slots:
         QCOMPARE(v.analog.dialIndex, 0);
     }
 
+    void golden_data() {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("1x") << 1 << "dial_101520.png";
+        QTest::newRow("2x") << 2 << "dial_101520@2x.png";
+    }
     void golden() {
         // The start-up dial (announcer 15) at 10:15:20 against the stored picture;
         // VAKTO_UPDATE_GOLDEN=1 rewrites the picture after a change of the dial art.
+        QFETCH(int, scale);
+        QFETCH(QString, file);
         Clockface c(10, 15, 20);
+        SetDialScale(c.v(), scale);
         SetDial(c.v(), 2);
         const QImage& got = c.v().analog.surface;
-        const QString path = QStringLiteral(VAKTO_SOURCE_DIR "/tests/golden/dial_101520.png");
+        QCOMPARE(got.size(), QSize(137, 137) * scale);
+        if (scale == 2) {
+            // The same clock, not another design: the 2x face averaged over 2 x 2 blocks is the 1x
+            // face but for the anti-aliased edges, which fall on other sub-pixels.
+            Clockface one(10, 15, 20);
+            SetDial(one.v(), 2);
+            const QImage& small = one.v().analog.surface;
+            int far = 0;
+            double sum = 0;
+            for (int y = 0; y < small.height(); ++y)
+                for (int x = 0; x < small.width(); ++x) {
+                    int worst = 0;
+                    for (int shift : {16, 8, 0}) {
+                        int box = 0;
+                        for (int k = 0; k < 4; ++k)
+                            box += int((got.pixel(2 * x + k % 2, 2 * y + k / 2) >> shift) & 0xFF);
+                        const int d = qAbs((box + 2) / 4 - int((small.pixel(x, y) >> shift) & 0xFF));
+                        worst = std::max(worst, d);
+                        sum += d;
+                    }
+                    far += worst > 64;
+                }
+            const double mean = sum / (3.0 * small.width() * small.height());
+            QVERIFY2(mean < 3.0, qPrintable(QString::number(mean)));
+            QVERIFY2(far * 100 < small.width() * small.height(), qPrintable(QString::number(far)));
+        }
+        const QString path = QStringLiteral(VAKTO_SOURCE_DIR "/tests/golden/") + file;
         if (qEnvironmentVariable("VAKTO_UPDATE_GOLDEN") == QLatin1String("1")) QVERIFY(got.save(path));
         const QImage want = QImage(path).convertToFormat(QImage::Format_RGB32);
         QVERIFY2(!want.isNull(), "golden picture missing: run once with VAKTO_UPDATE_GOLDEN=1");
@@ -526,7 +570,7 @@ private slots:
         for (int y = 0; y < got.height(); ++y)
             for (int x = 0; x < got.width(); ++x)
                 differ += Rgb(got.pixel(x, y)) != Rgb(want.pixel(x, y));
-        if (differ) got.save(QDir::tempPath() + QStringLiteral("/dial_101520.actual.png"));
+        if (differ) got.save(QDir::tempPath() + QStringLiteral("/actual-") + file);
         QCOMPARE(differ, 0);
     }
 };

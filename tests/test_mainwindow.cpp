@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "app/shellports.h"
 #include "app/startup.h"
+#include "model/pixmaps.h"
 #include "tests/support/fakes.h"
 #include "tray/traymenu.h"
 
@@ -40,7 +41,11 @@ struct Real {
     }
 };
 
-const QString Golden = QStringLiteral(VAKTO_SOURCE_DIR "/tests/golden/main_101520.png");
+// The window at 10:15:20 as the screen shows it: at scale 1, or in the pictures painted at 2x.
+QString Golden(qreal ratio = qGuiApp->devicePixelRatio()) {
+    return QStringLiteral(VAKTO_SOURCE_DIR "/tests/golden/main_101520%1.png")
+        .arg(ratio > 1 ? QStringLiteral("@2x") : QString());
+}
 
 // The UTC clock behind SystemClock in the zone test, milliseconds since the epoch.
 qint64 g_utc = 0;
@@ -122,12 +127,28 @@ void TestMainWindow::goldenAtFixedTime() {
     QVERIFY(Startup(*r.v));
     r.shell->sync();
     const QImage shot = r.grab();
-    QCOMPARE(shot.size(), QSize(385, 195));
+    // On a screen scaled by 2 every window pixel has four device pixels of its own.
+    const int scale = DepotPixmaps::scaleFor(r.w()->devicePixelRatioF());
+    QCOMPARE(shot.size(), QSize(385, 195) * scale);
+    // Each big digit shows its picture of that scale, pixel for pixel, where no later cell covers it.
+    const auto& order = r.v->main.mainOrder;
+    for (const Element& e : r.v->main.imgTime) {
+        const QImage pic = r.shell->pixmaps().pixmap(e.pic, scale).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(pic.size(), e.rect.size() * scale);
+        QRegion seen(e.rect);
+        for (auto it = std::find(order.begin(), order.end(), &e) + 1; it != order.end(); ++it)
+            if ((*it)->visible) seen -= (*it)->rect;
+        for (const QRect& part : seen) {
+            const QRect inPic((part.topLeft() - e.rect.topLeft()) * scale, part.size() * scale);
+            QVERIFY2(shot.copy(QRect(part.topLeft() * scale, inPic.size())) == pic.copy(inPic),
+                     qPrintable(QString::number(e.index)));
+        }
+    }
     if (qEnvironmentVariableIsSet("VAKTO_UPDATE_GOLDEN")) {
-        QVERIFY(shot.save(Golden));
+        QVERIFY(shot.save(Golden()));
         QSKIP("golden picture written");
     }
-    const QImage golden = QImage(Golden).convertToFormat(QImage::Format_RGB32);
+    const QImage golden = QImage(Golden()).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!golden.isNull(), "golden picture missing; run with VAKTO_UPDATE_GOLDEN=1");
     const int diff = DifferentPixels(shot, golden);
     if (diff) shot.save(QDir::tempPath() + QStringLiteral("/main_101520_actual.png"));
@@ -140,7 +161,7 @@ void TestMainWindow::movedElementFailsTheGolden() {
     // One preset button one pixel off its place must show in the comparison.
     SetPos(r.v->main.imgFixed[3], 193, 164);
     r.shell->sync();
-    const QImage golden = QImage(Golden).convertToFormat(QImage::Format_RGB32);
+    const QImage golden = QImage(Golden()).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!golden.isNull());
     QVERIFY(DifferentPixels(r.grab(), golden) > 0);
 }
