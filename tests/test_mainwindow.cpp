@@ -144,6 +144,14 @@ void TestMainWindow::goldenAtFixedTime() {
                      qPrintable(QString::number(e.index)));
         }
     }
+    // On a real display the screen shows just that: its pixels, in the device pixels of its scale.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QVERIFY(QTest::qWaitForWindowExposed(r.w()));
+        QCoreApplication::processEvents();
+        const QImage screen = OnScreen(r.w(), shot);
+        QCOMPARE(screen.size(), shot.size());
+        QCOMPARE(DifferentPixels(screen, shot), 0);
+    }
     if (qEnvironmentVariableIsSet("VAKTO_UPDATE_GOLDEN")) {
         QVERIFY(shot.save(Golden()));
         QSKIP("golden picture written");
