@@ -9,7 +9,7 @@ export XDG_RUNTIME_DIR
 # Without its fades a window closed by one test is gone before the next one's first screenshot.
 printf '[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\n' > "$XDG_RUNTIME_DIR/weston.ini"
 weston --backend=headless-backend.so --use-pixman --debug --socket=vakto-test --idle-time=0 \
-    --config="$XDG_RUNTIME_DIR/weston.ini" --width=$((1024 * ${WESTON_SCALE:-1})) --height=$((768 * ${WESTON_SCALE:-1})) --scale="${WESTON_SCALE:-1}" > "$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+    --config="$XDG_RUNTIME_DIR/weston.ini" --width=1024 --height=768 --scale="${WESTON_SCALE:-1}" > "$XDG_RUNTIME_DIR/weston.log" 2>&1 &
 weston_pid=$!
 trap 'kill $weston_pid 2> /dev/null || true; wait $weston_pid 2> /dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 for _ in $(seq 100); do
