@@ -4,22 +4,26 @@
 
 #include <QIcon>
 
-const QPixmap& DepotPixmaps::pixmap(PicRef ref) {
+const QPixmap& DepotPixmaps::pixmap(PicRef ref, int scale) {
     if (ref.strip == Strip::None) return m_none;
-    const quint32 key = (quint32(ref.strip) << 16) | quint16(ref.index);
+    const bool twice = scale == 2;
+    const quint32 key = (quint32(twice) << 24) | (quint32(ref.strip) << 16) | quint16(ref.index);
     auto it = m_cache.find(key);
-    if (it == m_cache.end()) it = m_cache.insert(key, QPixmap(DepotPath(ref)));
+    if (it == m_cache.end()) it = m_cache.insert(key, QPixmap(DepotPath(ref, 32, twice ? 2 : 1)));
     return *it;
 }
 
-const QPixmap& DepotPixmaps::skin() {
-    if (m_skin.isNull()) m_skin = QPixmap(QStringLiteral(":/skin.png"));
-    return m_skin;
+const QPixmap& DepotPixmaps::skin(int scale) {
+    QPixmap& skin = scale == 2 ? m_skin2x : m_skin;
+    if (skin.isNull()) skin = QPixmap(scale == 2 ? QStringLiteral(":/skin@2x.png") : QStringLiteral(":/skin.png"));
+    return skin;
 }
 
 QIcon DepotPixmaps::icon(const QString& name) {
+    // Every size the generator paints: the platform picks the one that fits the panel or title bar
+    // (a panel of scale 2 asks for 44 to 64 pixels) instead of scaling the nearest.
     QIcon icon;
-    for (int size : {16, 32}) {
+    for (int size : IconSizes) {
         if (name.startsWith(QLatin1String("imgTrayIcon")))
             icon.addFile(DepotPath({Strip::imgTrayIcon, std::int16_t(name.right(1).toInt())}, size));
         else

@@ -7,17 +7,19 @@
 #include <QHash>
 #include <QPixmap>
 
-// Depot pictures as pixmaps, each decoded once, on first use.
+// Depot pictures as pixmaps, each decoded once, on first use. Scale 2 gives the "@2x" pictures
+// (device pixel ratio 2, the same size in window pixels); any other scale the 1x ones.
 class DepotPixmaps {
 public:
-    const QPixmap& pixmap(PicRef ref);
-    const QPixmap& skin();
-    // Icon with its 16 x 16 and 32 x 32 images: "ICO0", "ICO1", tray icons, window icons.
+    const QPixmap& pixmap(PicRef ref, int scale = 1);
+    const QPixmap& skin(int scale = 1);
+    // Icon with an image of each of IconSizes: "ICO0", "ICO1", tray icons, window icons.
     QIcon icon(const QString& name);
 
 private:
     QHash<quint32, QPixmap> m_cache;
     QPixmap m_skin;
+    QPixmap m_skin2x;
     QPixmap m_none;
 };
 
