@@ -1,8 +1,9 @@
 // Checks the supplied pictures, chime and ledger in the source tree's assets folder: every
-// picture of the table of pictures exists at its exact size, see-through where the table says so,
-// and is compiled in as it is (and nothing else is); alternative looks really differ, backgrounds line up where
-// pictures meet, the digits and dials show what they stand for, and the chime and the default ledger have the promised
-// format.
+// picture of the table of pictures exists at its exact size (its 2x twin at twice that, the same
+// design), see-through where the table says so, and is compiled in as it is (and nothing else is);
+// every icon comes in every size and the scalable icon is the PNG one; alternative looks really differ,
+// backgrounds line up where pictures meet (at 1x and 2x), the digits and dials show what they stand for,
+// and the chime and the default ledger have the promised format.
 #include "model/depot.h"
 #include "model/pictures.h"
 
