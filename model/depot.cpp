@@ -1,12 +1,15 @@
 #include "model/depot.h"
 
+QString PictureFile(const PictureRun& run, int index, int scale) {
+    QString file = QString::fromLatin1(run.file).replace(QLatin1String("%i"), QString::number(index));
+    if (scale == 2 && run.twice) file.insert(file.size() - 4, QLatin1String("@2x")); // before ".png"
+    return file;
+}
+
 QString DepotPath(PicRef ref, int iconSize, int scale) {
     const PictureRun* run = FindPicture(ref.strip, ref.index, ref.strip == Strip::imgTrayIcon ? iconSize : 0);
     if (!run) return {};
-    QString path =
-        QStringLiteral(":/") + QString::fromLatin1(run->file).replace(QLatin1String("%i"), QString::number(ref.index));
-    if (scale == 2) path.insert(path.size() - 4, QLatin1String("@2x")); // before ".png"
-    return path;
+    return QStringLiteral(":/") + PictureFile(*run, ref.index, scale);
 }
 
 QSize PictureSize(PicRef ref) {

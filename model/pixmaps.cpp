@@ -14,8 +14,11 @@ const QPixmap& DepotPixmaps::pixmap(PicRef ref, int scale) {
     const quint32 key = (quint32(scale) << 24) | (quint32(ref.strip) << 16) | quint16(ref.index);
     auto it = m_cache.find(key);
     if (it == m_cache.end()) {
-        QPixmap pm(DepotPath(ref, 32, scale));
-        pm.setDevicePixelRatio(scale); // drawn at its window size whatever its file says
+        const QString path = DepotPath(ref, 32, scale);
+        QPixmap pm(path);
+        // Drawn at its window size whatever the file's own ratio says; a picture without a 2x
+        // version stays 1x.
+        pm.setDevicePixelRatio(path.endsWith(QLatin1String("@2x.png")) ? 2 : 1);
         it = m_cache.insert(key, pm);
     }
     return *it;
@@ -31,8 +34,10 @@ const QPixmap& DepotPixmaps::skin(int scale) {
 }
 
 QIcon DepotPixmaps::icon(const QString& name) {
+    // Every size the generator paints: the platform picks the one that fits the panel or title bar
+    // (a panel of scale 2 asks for 44 to 64 pixels) instead of scaling the nearest.
     QIcon icon;
-    for (int size : {16, 32}) {
+    for (int size : IconSizes) {
         if (name.startsWith(QLatin1String("imgTrayIcon")))
             icon.addFile(DepotPath({Strip::imgTrayIcon, std::int16_t(name.right(1).toInt())}, size));
         else

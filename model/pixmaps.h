@@ -16,7 +16,7 @@ public:
     static int scaleFor(qreal devicePixelRatio);
     const QPixmap& pixmap(PicRef ref, int scale = 1);
     const QPixmap& skin(int scale = 1);
-    // Icon with its 16 x 16 and 32 x 32 images: "ICO0", "ICO1", tray icons, window icons.
+    // Icon with an image of each of IconSizes: "ICO0", "ICO1", tray icons, window icons.
     QIcon icon(const QString& name);
 
 private:

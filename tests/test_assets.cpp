@@ -1,8 +1,10 @@
 // Checks the supplied pictures, chime and ledger in the source tree's assets folder: every
-// picture of the table of pictures exists at its exact size, see-through where the table says so,
-// and is compiled in as it is (and nothing else is); alternative looks really differ, backgrounds line up where
-// pictures meet, the digits and dials show what they stand for, and the chime and the default ledger have the promised
-// format.
+// picture of the table of pictures exists at its exact size (its 2x twin at twice that, the same
+// design), see-through where the table says so, and is compiled in as it is (and nothing else is);
+// every icon comes in every size and the scalable icon is the PNG one; alternative looks really differ,
+// backgrounds line up where pictures meet (at 1x and 2x), the digits and dials show what they stand for,
+// and the chime and the default ledger have the promised format.
+#include "model/depot.h"
 #include "model/pictures.h"
 
 #include <QByteArray>
@@ -10,8 +12,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QXmlStreamReader>
 #include <QtEndian>
 #include <QtTest>
+#if VAKTO_HAVE_SVG
+#include <QSvgRenderer>
+#endif
 
 #include <cmath>
 
@@ -25,17 +32,82 @@ QImage load(const QString& file) {
     return QImage(assetPath(file));
 }
 
-// The files of the table of pictures, in its order, each with its run.
-QList<QPair<QString, const PictureRun*>> tablePictures() {
-    QList<QPair<QString, const PictureRun*>> files;
+struct TablePicture {
+    QString file;
+    const PictureRun* run;
+    int scale; // 1, or 2 for a run's "@2x" picture
+};
+
+// The files of the table of pictures, in its order, each with its run; the "@2x" picture of a run
+// that comes at twice the size follows its 1x picture.
+QList<TablePicture> tablePictures() {
+    QList<TablePicture> files;
     for (const PictureRun& run : PictureTable)
-        for (int i = run.first; i <= run.last; ++i)
-            files.append({QString::fromLatin1(run.file).replace(QLatin1String("%i"), QString::number(i)), &run});
+        for (int i = run.first; i <= run.last; ++i) {
+            files.append({PictureFile(run, i), &run, 1});
+            if (run.twice) files.append({PictureFile(run, i, 2), &run, 2});
+        }
     return files;
 }
 
-QString depot(const QString& strip, int index) {
-    return QStringLiteral("depot/%1_%2.png").arg(strip).arg(index);
+QString depot(const QString& strip, int index, int scale = 1) {
+    return QStringLiteral("depot/%1_%2%3.png").arg(strip).arg(index).arg(scale == 2 ? "@2x" : "");
+}
+
+// `file` with the "@2x" before its ".png" for scale 2.
+QString scaled(const QString& file, int scale) {
+    return scale == 2 ? QString(file).insert(file.size() - 4, QLatin1String("@2x")) : file;
+}
+
+// The names of the icons that come in every one of IconSizes ("%1" the size), as the shell asks for them.
+const char* const iconFiles[] = {"depot/imgTrayIcon_0_%1.png", "depot/imgTrayIcon_1_%1.png", "icons/ICO0_%1.png",
+                                 "icons/ICO1_%1.png",          "icons/alarmwindow_%1.png",   "icons/about_%1.png",
+                                 "icons/vakto_%1.png"};
+
+// `img` reduced to half its size, each pixel the mean of a 2 x 2 block (premultiplied, so that a
+// see-through pixel adds no colour).
+QImage halved(const QImage& img) {
+    const QImage src = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out(src.width() / 2, src.height() / 2, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            int sum[4] = {0, 0, 0, 0};
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                const QRgb c = src.pixel(2 * x + d.x(), 2 * y + d.y());
+                sum[0] += qRed(c), sum[1] += qGreen(c), sum[2] += qBlue(c), sum[3] += qAlpha(c);
+            }
+            out.setPixel(x, y, qRgba((sum[0] + 2) / 4, (sum[1] + 2) / 4, (sum[2] + 2) / 4, (sum[3] + 2) / 4));
+        }
+    return out;
+}
+
+// How far apart two pictures of one size are: the mean difference of a channel over all pixels and
+// channels (0..255, premultiplied, alpha included), and the share of pixels, in percent, whose
+// summed channel difference is above 96 (a clearly other colour). With `slack` 1 each pixel of `a`
+// is compared with the nearest in colour of the 3 x 3 pixels of `b` around it, so that an edge
+// which lies one pixel over counts as the same drawing.
+QPair<double, double> distance(const QImage& a, const QImage& b, int slack = 0) {
+    const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double total = 0;
+    int far = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const QRgb c = p.pixel(x, y);
+            int best = 4 * 255;
+            for (int dy = -slack; dy <= slack; ++dy)
+                for (int dx = -slack; dx <= slack; ++dx) {
+                    const QPoint at(x + dx, y + dy);
+                    if (!q.rect().contains(at)) continue;
+                    const QRgb d = q.pixel(at);
+                    best = std::min(best, std::abs(qRed(c) - qRed(d)) + std::abs(qGreen(c) - qGreen(d)) +
+                                              std::abs(qBlue(c) - qBlue(d)) + std::abs(qAlpha(c) - qAlpha(d)));
+                }
+            total += best;
+            if (best > 96) ++far;
+        }
+    const double pixels = double(p.width()) * p.height();
+    return {total / (4 * pixels), 100.0 * far / pixels};
 }
 
 // Pixels whose colours differ noticeably (summed channel difference above 24, alpha included).
@@ -82,6 +154,14 @@ class TestAssets : public QObject {
 private slots:
     void pictureSizes_data();
     void pictureSizes();
+    void twiceIsTheSameDesign_data();
+    void twiceIsTheSameDesign();
+    void iconSizes_data();
+    void iconSizes();
+    void scalableIcon_data();
+    void scalableIcon();
+    void depotPaths_data();
+    void depotPaths();
     void nothingElseCompiledIn();
     void alternativesDiffer_data();
     void alternativesDiffer();
@@ -89,6 +169,7 @@ private slots:
     void alarmOnIsAmber();
     void digitSegments_data();
     void digitSegments();
+    void digitEdgesBlendIntoSkin_data();
     void digitEdgesBlendIntoSkin();
     void dialCornersMatchButtons_data();
     void dialCornersMatchButtons();
@@ -102,21 +183,26 @@ void TestAssets::pictureSizes_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("transparent");
-    for (const auto& [file, run] : tablePictures())
-        QTest::newRow(qPrintable(file)) << file << QSize(run->width, run->height) << run->transparent;
+    QTest::addColumn<int>("scale");
+    // A 2x picture is exactly twice its strip's size, and see-through where its 1x picture is.
+    for (const auto& [file, run, scale] : tablePictures())
+        QTest::newRow(qPrintable(file)) << file << QSize(run->width, run->height) * scale << run->transparent << scale;
 }
 
 void TestAssets::pictureSizes() {
     QFETCH(QString, file);
     QFETCH(QSize, size);
     QFETCH(bool, transparent);
+    QFETCH(int, scale);
     const QImage img = load(file);
     QVERIFY2(!img.isNull(), qPrintable(QStringLiteral("missing or unreadable: ") + assetPath(file)));
     QCOMPARE(img.size(), size);
-    // The program shows the compiled-in copy: it must be this very picture.
+    // The program shows the compiled-in copy: it must be this very picture, and one named "@2x"
+    // comes with device pixel ratio 2, so that it covers as many window pixels as its 1x picture.
     const QImage compiled(QStringLiteral(":/") + file);
     QVERIFY2(!compiled.isNull(), qPrintable(QStringLiteral("not compiled in: :/") + file));
     QCOMPARE(compiled, img);
+    QCOMPARE(compiled.devicePixelRatio(), double(scale));
     if (!transparent) {
         QVERIFY2(!img.hasAlphaChannel(), "an opaque picture must be 24-bit, without alpha");
         return;
@@ -129,9 +215,154 @@ void TestAssets::pictureSizes() {
     QCOMPARE(qAlpha(img.pixel(img.width() / 2, img.height() / 2)), 255);
 }
 
+void TestAssets::twiceIsTheSameDesign_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("maxMean");
+    QTest::addColumn<double>("maxFar"); // percent of the pixels
+    for (const auto& [file, run, scale] : tablePictures()) {
+        if (scale != 2) continue;
+        // In a picture of fewer than 100 pixels (the 9 x 9 mark) one pixel is more than a percent,
+        // and the 1x one-pixel outline is mostly blended into its neighbours: 8 pixels may differ.
+        const int pixels = run->width * run->height;
+        if (pixels < 100)
+            QTest::newRow(qPrintable(file)) << file << 10.0 << 800.0 / pixels;
+        else
+            QTest::newRow(qPrintable(file)) << file << 3.5 << 4.0;
+    }
+}
+
+void TestAssets::twiceIsTheSameDesign() {
+    // Reduced by two with a box filter, a 2x picture is its 1x picture again: the same design and
+    // palette, the same geometry doubled. What differs is what is drawn sharper at 2x (text edges,
+    // the ends of strokes), so a small mean difference and few pixels of another colour.
+    QFETCH(QString, file);
+    QFETCH(double, maxMean);
+    QFETCH(double, maxFar);
+    const QImage twice = load(file);
+    const QImage once = load(QString(file).remove(QLatin1String("@2x")));
+    QVERIFY(!twice.isNull() && !once.isNull());
+    QCOMPARE(twice.size(), once.size() * 2);
+    const auto [mean, farShare] = distance(halved(twice), once, 1);
+    QVERIFY2(
+        mean < maxMean && farShare < maxFar,
+        qPrintable(QStringLiteral("mean difference %1, %2 % of the pixels another colour").arg(mean).arg(farShare)));
+    // And it is nearer its own 1x picture than any other 1x picture of its size: a label or a state
+    // that went astray (a "3" painted where the 1x has an "8") is caught where the limits above let it by.
+    const QImage half = halved(twice);
+    const double own = distance(half, once).first;
+    for (const auto& [other, run, scale] : tablePictures()) {
+        if (scale != 1 || other == QString(file).remove(QLatin1String("@2x"))) continue;
+        const QImage o = load(other);
+        if (o.size() != once.size()) continue;
+        const double d = distance(half, o).first;
+        QVERIFY2(own < d,
+                 qPrintable(QStringLiteral("nearer %1 (%2) than its own 1x picture (%3)").arg(other).arg(d).arg(own)));
+    }
+}
+
+void TestAssets::iconSizes_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("size");
+    for (const char* name : iconFiles)
+        for (int size : IconSizes)
+            QTest::newRow(qPrintable(QString::fromLatin1(name).arg(size)))
+                << QString::fromLatin1(name).arg(size) << size;
+    QTest::newRow("icons/vakto_256.png") << QStringLiteral("icons/vakto_256.png") << 256;
+}
+
+void TestAssets::iconSizes() {
+    // Every icon in every size the shell and the desktop ask for, at that size, compiled in.
+    QFETCH(QString, file);
+    QFETCH(int, size);
+    const QImage img = load(file);
+    QVERIFY2(!img.isNull(), qPrintable(QStringLiteral("missing: ") + assetPath(file)));
+    QCOMPARE(img.size(), QSize(size, size));
+    QCOMPARE(QImage(QStringLiteral(":/") + file), img);
+}
+
+void TestAssets::scalableIcon_data() {
+    QTest::addColumn<int>("size");
+    // sizes whose PNG carries the whole design (all twelve ticks, the second hand) and whose
+    // one-pixel outline is about as thin as the SVG's
+    for (int size : {64, 128, 256})
+        QTest::newRow(qPrintable(QStringLiteral("vakto.svg at %1").arg(size))) << size;
+}
+
+void TestAssets::scalableIcon() {
+    QFETCH(int, size);
+    QFile f(assetPath(QStringLiteral("icons/vakto.svg")));
+    QVERIFY2(f.open(QIODevice::ReadOnly), "assets/icons/vakto.svg missing");
+    const QByteArray svg = f.readAll();
+    // Well-formed XML with an <svg> root in the SVG namespace and a square view box.
+    QXmlStreamReader xml(svg);
+    QString root;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && root.isEmpty()) {
+            root = xml.name().toString();
+            QVERIFY(xml.namespaceUri() == QLatin1String("http://www.w3.org/2000/svg"));
+            QCOMPARE(xml.attributes().value(QLatin1String("viewBox")).toString(), QStringLiteral("0 0 32 32"));
+        }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(root, QStringLiteral("svg"));
+#if VAKTO_HAVE_SVG
+    // Rendered, it is the application icon of that size: the same drawing, not another one.
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter p(&drawn);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p);
+    }
+    const QImage png = load(QStringLiteral("icons/vakto_%1.png").arg(size));
+    QVERIFY(!png.isNull());
+    const auto [mean, farShare] = distance(drawn, png);
+    QVERIFY2(
+        mean < 2.0 && farShare < 2.0,
+        qPrintable(QStringLiteral("mean difference %1, %2 % of the pixels another colour").arg(mean).arg(farShare)));
+#else
+    QSKIP("built without Qt SVG (qt6-svg-dev): the icon is checked as XML only");
+#endif
+}
+
+void TestAssets::depotPaths_data() {
+    QTest::addColumn<int>("strip");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("iconSize");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QSize>("pixels"); // the picture's size in device pixels
+    for (const PictureRun& run : PictureTable) {
+        if (run.strip == Strip::None) continue;
+        for (int i = run.first; i <= run.last; ++i)
+            for (int s : {1, 2}) {
+                // the tray icons come in sizes, not scales: at scale 2 the 1x file of the size asked for
+                const int size = run.strip == Strip::imgTrayIcon ? run.width : 32;
+                const int drawn = run.twice ? s : 1;
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2x").arg(PictureFile(run, i)).arg(s)))
+                    << int(run.strip) << i << size << s << QSize(run.width, run.height) * drawn;
+            }
+    }
+}
+
+void TestAssets::depotPaths() {
+    // What the shell loads for an element at a scale: the picture that exists, covering the element's
+    // size in window pixels at any scale (the device pixel ratio makes up the difference).
+    QFETCH(int, strip);
+    QFETCH(int, index);
+    QFETCH(int, iconSize);
+    QFETCH(int, scale);
+    QFETCH(QSize, pixels);
+    const PicRef ref{Strip(strip), std::int16_t(index)};
+    const QImage img(DepotPath(ref, iconSize, scale));
+    QVERIFY2(!img.isNull(), qPrintable(DepotPath(ref, iconSize, scale)));
+    QCOMPARE(img.size(), pixels);
+    if (ref.strip != Strip::imgTrayIcon) QCOMPARE(img.deviceIndependentSize().toSize(), PictureSize(ref));
+}
+
 void TestAssets::nothingElseCompiledIn() {
     QStringList table;
-    for (const auto& [file, run] : tablePictures())
+    for (const auto& [file, run, scale] : tablePictures())
         table << file;
     QStringList compiled;
     QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
@@ -151,18 +382,21 @@ void TestAssets::alternativesDiffer_data() {
     auto pair = [](const QString& a, const QString& b, int percent = 3) {
         QTest::newRow(qPrintable(a + QStringLiteral(" vs ") + b)) << a << b << percent;
     };
-    for (const char* strip : {"imgHeader", "imgHeaderX", "imgHeaderV", "imgPunch", "imgCenter"})
-        pair(depot(QLatin1String(strip), 0), depot(QLatin1String(strip), 1));
-    pair(depot(QStringLiteral("imgTime"), 11), depot(QStringLiteral("imgTime"), 12));
-    for (int i = 0; i < 10; ++i)
-        pair(depot(QStringLiteral("imgFixed"), i), depot(QStringLiteral("imgFixed"), i + 10));
-    for (int k = 1; k <= 12; ++k)
-        pair(depot(QStringLiteral("imgPunchUp"), k), depot(QStringLiteral("imgPunchDn"), k));
-    // the announcer states differ only in their label (the dials are checked tick by tick below)
-    for (int i = 0; i < 6; ++i)
-        for (int j = i + 1; j < 6; ++j)
-            pair(depot(QStringLiteral("imgEach"), i), depot(QStringLiteral("imgEach"), j), 0);
-    for (int size : {16, 32}) {
+    for (int s : {1, 2}) {
+        for (const char* strip : {"imgHeader", "imgHeaderX", "imgHeaderV", "imgPunch", "imgCenter"})
+            pair(depot(QLatin1String(strip), 0, s), depot(QLatin1String(strip), 1, s));
+        pair(depot(QStringLiteral("imgTime"), 11, s), depot(QStringLiteral("imgTime"), 12, s));
+        for (int i = 0; i < 10; ++i)
+            pair(depot(QStringLiteral("imgFixed"), i, s), depot(QStringLiteral("imgFixed"), i + 10, s));
+        for (int k = 1; k <= 12; ++k)
+            pair(depot(QStringLiteral("imgPunchUp"), k, s), depot(QStringLiteral("imgPunchDn"), k, s));
+        // the announcer states differ only in their label (the dials are checked tick by tick below)
+        for (int i = 0; i < 6; ++i)
+            for (int j = i + 1; j < 6; ++j)
+                pair(depot(QStringLiteral("imgEach"), i, s), depot(QStringLiteral("imgEach"), j, s), 0);
+    }
+    // the alarm's two states at every icon size
+    for (int size : IconSizes) {
         pair(QStringLiteral("depot/imgTrayIcon_0_%1.png").arg(size),
              QStringLiteral("depot/imgTrayIcon_1_%1.png").arg(size));
         pair(QStringLiteral("icons/ICO0_%1.png").arg(size), QStringLiteral("icons/ICO1_%1.png").arg(size));
@@ -185,9 +419,13 @@ void TestAssets::alternativesDiffer() {
 void TestAssets::alarmOnIsAmber_data() {
     QTest::addColumn<QString>("on");
     QTest::addColumn<QString>("off");
-    QTest::newRow("header") << depot(QStringLiteral("imgHeader"), 0) << depot(QStringLiteral("imgHeader"), 1);
-    QTest::newRow("centre") << depot(QStringLiteral("imgCenter"), 0) << depot(QStringLiteral("imgCenter"), 1);
-    for (int size : {16, 32}) {
+    for (int s : {1, 2}) {
+        QTest::newRow(qPrintable(QStringLiteral("header %1x").arg(s)))
+            << depot(QStringLiteral("imgHeader"), 0, s) << depot(QStringLiteral("imgHeader"), 1, s);
+        QTest::newRow(qPrintable(QStringLiteral("centre %1x").arg(s)))
+            << depot(QStringLiteral("imgCenter"), 0, s) << depot(QStringLiteral("imgCenter"), 1, s);
+    }
+    for (int size : IconSizes) {
         QTest::newRow(qPrintable(QStringLiteral("tray %1").arg(size)))
             << QStringLiteral("depot/imgTrayIcon_0_%1.png").arg(size)
             << QStringLiteral("depot/imgTrayIcon_1_%1.png").arg(size);
@@ -211,27 +449,30 @@ void TestAssets::digitSegments_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("mask");
     QTest::addColumn<bool>("big");
-    for (int i = 0; i <= 10; ++i) {
-        const int mask = i < 10 ? segmentMasks[i] : 0;
-        QTest::newRow(qPrintable(QStringLiteral("big %1").arg(i)))
-            << depot(QStringLiteral("imgTime"), i) << mask << true;
-        QTest::newRow(qPrintable(QStringLiteral("small %1").arg(i)))
-            << depot(QStringLiteral("imgSet"), i) << mask << false;
-    }
+    QTest::addColumn<int>("scale");
+    for (int s : {1, 2})
+        for (int i = 0; i <= 10; ++i) {
+            const int mask = i < 10 ? segmentMasks[i] : 0;
+            QTest::newRow(qPrintable(QStringLiteral("big %1 at %2x").arg(i).arg(s)))
+                << depot(QStringLiteral("imgTime"), i, s) << mask << true << s;
+            QTest::newRow(qPrintable(QStringLiteral("small %1 at %2x").arg(i).arg(s)))
+                << depot(QStringLiteral("imgSet"), i, s) << mask << false << s;
+        }
 }
 
 void TestAssets::digitSegments() {
     QFETCH(QString, file);
     QFETCH(int, mask);
     QFETCH(bool, big);
+    QFETCH(int, scale);
     const QImage img = load(file);
     QVERIFY(!img.isNull());
-    // A pixel in the middle of each segment a..g.
+    // A pixel in the middle of each segment a..g (in window pixels; at 2x the first device pixel of it).
     const QPoint bigCentres[7] = {{13, 5}, {21, 15}, {21, 35}, {13, 45}, {5, 35}, {5, 15}, {13, 25}};
     const QPoint smallCentres[7] = {{3, 1}, {6, 5}, {6, 12}, {3, 16}, {1, 12}, {1, 5}, {3, 8}};
     const QColor ground = img.pixelColor(0, 0);
     for (int s = 0; s < 7; ++s) {
-        const QColor c = img.pixelColor(big ? bigCentres[s] : smallCentres[s]);
+        const QColor c = img.pixelColor((big ? bigCentres[s] : smallCentres[s]) * scale);
         const bool lit = c.green() > 140;
         QVERIFY2(lit == bool(mask & (1 << s)), qPrintable(QStringLiteral("segment %1").arg(QChar('a' + s))));
         // unlit segments stay faintly visible over the background
@@ -241,45 +482,59 @@ void TestAssets::digitSegments() {
     }
 }
 
+void TestAssets::digitEdgesBlendIntoSkin_data() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+}
+
 void TestAssets::digitEdgesBlendIntoSkin() {
-    // The big digit cells overlap their neighbours by two columns, and the small digits sit both
-    // on the skin and on the dial's corners: their backgrounds must be the colour underneath.
-    const QImage skin = load(QStringLiteral("skin.png"));
-    const QImage dial = load(depot(QStringLiteral("imgDial"), 0));
+    // The big digit cells overlap their neighbours by two columns (four device pixels at 2x), and
+    // the small digits sit both on the skin and on the dial's corners: their backgrounds must be the
+    // colour underneath, to the last device pixel.
+    QFETCH(int, scale);
+    const int s = scale;
+    const QImage skin = load(scaled(QStringLiteral("skin.png"), s));
+    const QImage dial = load(depot(QStringLiteral("imgDial"), 0, s));
     QVERIFY(!skin.isNull() && !dial.isNull());
-    const QRgb lcd = skin.pixel(112, 34) & 0xFFFFFF;
+    const QRgb lcd = skin.pixel(112 * s, 34 * s) & 0xFFFFFF;
     for (int i = 0; i <= 12; ++i) {
-        const QImage d = load(depot(QStringLiteral("imgTime"), i));
+        const QImage d = load(depot(QStringLiteral("imgTime"), i, s));
         QVERIFY(!d.isNull());
         const QList<int> plain = i <= 10 ? QList<int>{0, 1, 24, 25} : QList<int>{0, 7};
-        for (int x : plain)
-            for (int y = 0; y < d.height(); ++y)
-                QVERIFY2((d.pixel(x, y) & 0xFFFFFF) == lcd,
-                         qPrintable(QStringLiteral("imgTime %1 at %2,%3").arg(i).arg(x).arg(y)));
+        for (int column : plain)
+            for (int x = column * s; x < (column + 1) * s; ++x)
+                for (int y = 0; y < d.height(); ++y)
+                    QVERIFY2((d.pixel(x, y) & 0xFFFFFF) == lcd,
+                             qPrintable(QStringLiteral("imgTime %1 at %2,%3").arg(i).arg(x).arg(y)));
     }
     for (const QPoint& cell : {QPoint(112, 34), QPoint(218, 34), QPoint(112, 96), QPoint(218, 145), QPoint(115, 84)})
-        QCOMPARE(skin.pixel(cell) & 0xFFFFFF, lcd);
-    const QImage small = load(depot(QStringLiteral("imgSet"), 10));
-    const QImage arrow = load(QStringLiteral("arrow.png"));
+        QCOMPARE(skin.pixel(cell * s) & 0xFFFFFF, lcd);
+    const QImage small = load(depot(QStringLiteral("imgSet"), 10, s));
+    const QImage arrow = load(scaled(QStringLiteral("arrow.png"), s));
     QVERIFY(!small.isNull() && !arrow.isNull());
-    QCOMPARE(small.pixel(0, 0) & 0xFFFFFF, skin.pixel(220, 25) & 0xFFFFFF);
-    QCOMPARE(small.pixel(0, 0) & 0xFFFFFF, skin.pixel(235, 41) & 0xFFFFFF);
-    QCOMPARE(small.pixel(0, 0) & 0xFFFFFF, dial.pixel(0, 5) & 0xFFFFFF);
-    QCOMPARE(small.pixel(0, 0) & 0xFFFFFF, dial.pixel(129, 21) & 0xFFFFFF);
+    QCOMPARE(small.pixel(0, 0) & 0xFFFFFF, skin.pixel(220 * s, 25 * s) & 0xFFFFFF);
+    QCOMPARE(small.pixel(0, 0) & 0xFFFFFF, skin.pixel(235 * s + s - 1, 41 * s + s - 1) & 0xFFFFFF);
+    QCOMPARE(small.pixel(0, 0) & 0xFFFFFF, dial.pixel(0, 5 * s) & 0xFFFFFF);
+    QCOMPARE(small.pixel(0, 0) & 0xFFFFFF, dial.pixel(129 * s + s - 1, 21 * s + s - 1) & 0xFFFFFF);
     QCOMPARE(arrow.pixel(0, 0) & 0xFFFFFF, lcd);
 }
 
 void TestAssets::dialCornersMatchButtons_data() {
     QTest::addColumn<int>("dial");
-    for (int i = 0; i < 6; ++i)
-        QTest::newRow(qPrintable(QStringLiteral("dial %1").arg(i))) << i;
+    QTest::addColumn<int>("scale");
+    for (int s : {1, 2})
+        for (int i = 0; i < 6; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("dial %1 at %2x").arg(i).arg(s))) << i << s;
 }
 
 void TestAssets::dialCornersMatchButtons() {
     // imgPunch and imgEach are opaque squares over the dial's lower corners: along their top row
     // and outer column they must repeat the dial's own pixels, rim included, on every dial.
     QFETCH(int, dial);
-    const QImage face = load(depot(QStringLiteral("imgDial"), dial));
+    QFETCH(int, scale);
+    const int s = scale;
+    const QImage face = load(depot(QStringLiteral("imgDial"), dial, s));
     QVERIFY(!face.isNull());
     struct Corner {
         Strip strip;
@@ -289,13 +544,13 @@ void TestAssets::dialCornersMatchButtons() {
     for (const Corner& c : {Corner{Strip::imgPunch, 0, 0}, Corner{Strip::imgEach, 107, 29}}) {
         const PictureRun* run = FindPicture(c.strip, 0);
         QVERIFY(run);
-        for (int s = run->first; s <= run->last; ++s) {
-            const QImage button = load(QString::fromLatin1(run->file).replace(QLatin1String("%i"), QString::number(s)));
+        for (int index = run->first; index <= run->last; ++index) {
+            const QImage button = load(PictureFile(*run, index, s));
             QVERIFY(!button.isNull());
-            for (int i = 0; i < 30; ++i) {
-                QCOMPARE(button.pixel(i, 0) & 0xFFFFFF, face.pixel(c.left + i, 107) & 0xFFFFFF);
-                QCOMPARE(button.pixel(c.outerColumn, i) & 0xFFFFFF,
-                         face.pixel(c.left + c.outerColumn, 107 + i) & 0xFFFFFF);
+            const int outer = c.outerColumn * s + (c.outerColumn ? s - 1 : 0); // the outermost device column
+            for (int i = 0; i < 30 * s; ++i) {
+                QCOMPARE(button.pixel(i, 0) & 0xFFFFFF, face.pixel(c.left * s + i, 107 * s) & 0xFFFFFF);
+                QCOMPARE(button.pixel(outer, i) & 0xFFFFFF, face.pixel(c.left * s + outer, 107 * s + i) & 0xFFFFFF);
             }
         }
     }
@@ -304,24 +559,29 @@ void TestAssets::dialCornersMatchButtons() {
 void TestAssets::announcedTicks_data() {
     QTest::addColumn<int>("dial");
     QTest::addColumn<QList<int>>("hours");
-    QTest::newRow("0 off") << 0 << QList<int>{};
-    QTest::newRow("1 every 10") << 1 << QList<int>{0, 2, 4, 6, 8, 10};
-    QTest::newRow("2 every 15") << 2 << QList<int>{0, 3, 6, 9};
-    QTest::newRow("3 every 20") << 3 << QList<int>{0, 4, 8};
-    QTest::newRow("4 every 30") << 4 << QList<int>{0, 6};
-    QTest::newRow("5 every 60") << 5 << QList<int>{0};
+    QTest::addColumn<int>("scale");
+    for (int s : {1, 2}) {
+        const QString at = QStringLiteral(" at %1x").arg(s);
+        QTest::newRow(qPrintable("0 off" + at)) << 0 << QList<int>{} << s;
+        QTest::newRow(qPrintable("1 every 10" + at)) << 1 << QList<int>{0, 2, 4, 6, 8, 10} << s;
+        QTest::newRow(qPrintable("2 every 15" + at)) << 2 << QList<int>{0, 3, 6, 9} << s;
+        QTest::newRow(qPrintable("3 every 20" + at)) << 3 << QList<int>{0, 4, 8} << s;
+        QTest::newRow(qPrintable("4 every 30" + at)) << 4 << QList<int>{0, 6} << s;
+        QTest::newRow(qPrintable("5 every 60" + at)) << 5 << QList<int>{0} << s;
+    }
 }
 
 void TestAssets::announcedTicks() {
     QFETCH(int, dial);
     QFETCH(QList<int>, hours);
-    const QImage face = load(depot(QStringLiteral("imgDial"), dial));
+    QFETCH(int, scale);
+    const QImage face = load(depot(QStringLiteral("imgDial"), dial, scale));
     QVERIFY(!face.isNull());
     for (int h = 0; h < 12; ++h) {
         // the middle of the tick, on the radius the outer part of every tick covers
         const double a = h * 30.0 * 3.14159265358979 / 180.0;
-        const QPoint at(static_cast<int>(std::floor(68.5 + 56.0 * std::sin(a))),
-                        static_cast<int>(std::floor(68.5 - 56.0 * std::cos(a))));
+        const QPoint at(static_cast<int>(std::floor((68.5 + 56.0 * std::sin(a)) * scale)),
+                        static_cast<int>(std::floor((68.5 - 56.0 * std::cos(a)) * scale)));
         const QColor c = face.pixelColor(at);
         const bool bright = c.red() > 200 && c.green() > 200 && c.blue() > 200;
         QVERIFY2(bright == hours.contains(h), qPrintable(QStringLiteral("tick at %1 o'clock").arg(h == 0 ? 12 : h)));

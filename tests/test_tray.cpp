@@ -297,8 +297,9 @@ void TestTray::iconsHaveBothSizes() {
     QFETCH(QString, name);
     DepotPixmaps pixmaps;
     const QIcon icon = pixmaps.icon(name);
-    // Compiled into the program: both the small and the large image are there, at their own sizes.
-    for (int size : {16, 32}) {
+    // Compiled into the program: an image of every size the generator paints, each at its own size,
+    // so that a panel of any scale takes one drawn for it instead of a scaled neighbour.
+    for (int size : IconSizes) {
         const QPixmap p = icon.pixmap(QSize(size, size));
         QCOMPARE(p.size(), QSize(size, size));
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));

@@ -14,9 +14,21 @@ id=org.vakto.Vakto
 root=$E2E_TMP/root
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/vakto usr/share/vakto/wav/alarm.wav usr/share/vakto/vakto.dat usr/share/applications/$id.desktop \
-    usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png; do
+    usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$id.png \
+    usr/share/icons/hicolor/scalable/apps/$id.svg; do
     [[ -f "$root/$f" && ! -L "$root/$f" ]] || fail "the package lacks /$f"
 done
+# Each icon of the theme at its folder's size, the scalable one an SVG document; the menu entry and
+# the metadata name that icon.
+for n in 16 22 24 32 48 64 128 256; do
+    [[ $(identify -format %wx%h "$root/usr/share/icons/hicolor/${n}x$n/apps/$id.png") == "${n}x$n" ]] ||
+        fail "the ${n}x$n icon is $(identify -format %wx%h "$root/usr/share/icons/hicolor/${n}x$n/apps/$id.png")"
+done
+grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" ||
+    fail "the scalable icon is not an SVG document"
+grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the menu entry does not name the icon $id"
+grep -q "<icon type=\"stock\">$id</icon>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metadata does not name the icon $id"
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate refuses the menu entry"
 grep -qx "Exec=/usr/bin/vakto" "$root/usr/share/applications/$id.desktop" || fail "the menu entry does not start /usr/bin/vakto"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli refuses the metadata"

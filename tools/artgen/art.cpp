@@ -76,6 +76,14 @@ void prepare(QPainter& p) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
+// Prepares a painter on a picture painted at scale `s` (1 or 2): every painter below works in window
+// pixels, so at 2x each coordinate, radius and pen width is doubled and the one-pixel edges at whole
+// or half-pixel places still fall on whole device pixels.
+void prepare(QPainter& p, int s) {
+    prepare(p);
+    p.scale(s, s);
+}
+
 QFont boldFont(double px) {
     QFont f(g_family);
     f.setBold(true);
@@ -85,28 +93,34 @@ QFont boldFont(double px) {
     return f;
 }
 
-// Draws `text` with its ink (not its line box) centred in `box`, snapped to whole pixels so
-// the hinted glyphs stay crisp.
+// Draws `text` with its ink (not its line box) centred in `box` (window pixels), snapped to whole
+// pixels so the hinted glyphs stay crisp. The text is set in device pixels: at the painter's scale
+// the font is that many times larger and hinted at that size, not a 1x text enlarged.
 void centredText(QPainter& p, const QRectF& box, const QString& text, double px, const QColor& colour,
                  QPointF shift = {}, const QColor& glow = Qt::transparent, double spacing = 0.0) {
-    QFont f = boldFont(px);
-    if (spacing != 0.0) f.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    const double s = p.transform().m11();
+    const QRectF device = p.transform().mapRect(box);
+    QFont f = boldFont(px * s);
+    if (spacing != 0.0) f.setLetterSpacing(QFont::AbsoluteSpacing, spacing * s);
     const QFontMetricsF fm(f);
     const QRectF ink = fm.tightBoundingRect(text);
-    const QPointF at(std::round(box.center().x() - ink.center().x() + shift.x()),
-                     std::round(box.center().y() - ink.center().y() + shift.y()));
+    const QPointF at(std::round(device.center().x() - ink.center().x() + shift.x() * s),
+                     std::round(device.center().y() - ink.center().y() + shift.y() * s));
+    p.save();
+    p.resetTransform();
     p.setFont(f);
     if (glow.alpha() > 0) {
         QPainterPath path;
         path.addText(at, f, text);
         p.save();
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(glow, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(glow, 2.2 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(path);
         p.restore();
     }
     p.setPen(colour);
     p.drawText(at, text);
+    p.restore();
 }
 
 // Recessed area: dark edge top and left, light edge bottom and right, flat inside.
@@ -253,12 +267,12 @@ bool loadFonts() {
 
 // ---- digits ----
 
-QImage bigDigit(int index) {
+QImage bigDigit(int index, int s) {
     if (index >= 11) {
         // colon: two 4 x 4 dots with clipped corners, centred in the 8-pixel cell
-        QImage img = canvas(8, 50, pal.inset);
+        QImage img = canvas(8 * s, 50 * s, pal.inset);
         QPainter p(&img);
-        prepare(p);
+        prepare(p, s);
         const bool lit = index == 12;
         for (double y : {15.0, 31.0}) {
             const QRectF dot(2, y, 4, 4);
@@ -273,35 +287,39 @@ QImage bigDigit(int index) {
         }
         return img;
     }
-    QImage img = canvas(26, 50, pal.inset);
+    QImage img = canvas(26 * s, 50 * s, pal.inset);
     QPainter p(&img);
-    prepare(p);
+    prepare(p, s);
     // Columns 0-1 and 24-25 stay plain: neighbouring cells overlap by two pixels.
     sevenSegments(p, {3, 3, 23, 47, 4, 0.8, 2.0}, index < 10 ? segmentMasks[index] : 0);
     return img;
 }
 
-QImage smallDigit(int index) {
+QImage smallDigit(int index, int s) {
     // At 8 x 17 bevels and joint gaps smear, so the small digits are set pixel by pixel:
-    // 2-pixel segments that share their corner pixels, columns 0 and 7 left empty.
+    // 2-pixel segments that share their corner pixels, columns 0 and 7 left empty. At scale s each
+    // pixel of that grid is an s x s block.
     struct Span {
         int x0, y0, x1, y1;
     }; // inclusive pixel rectangle of one segment
     const Span spans[7] = {{1, 1, 6, 2},  {5, 1, 6, 9}, {5, 8, 6, 16}, {1, 15, 6, 16},
                            {1, 8, 2, 16}, {1, 1, 2, 9}, {1, 8, 6, 9}};
     const int mask = index < 10 ? segmentMasks[index] : 0;
-    QImage img = canvas(8, 17, pal.inset);
+    QImage img = canvas(8 * s, 17 * s, pal.inset);
     for (int pass = 0; pass < 2; ++pass) // unlit first, lit on top
         for (int i = 0; i < 7; ++i) {
             const bool lit = mask & (1 << i);
             if (lit != (pass == 1)) continue;
-            const Span& s = spans[i];
-            for (int y = s.y0; y <= s.y1; ++y)
-                for (int x = s.x0; x <= s.x1; ++x)
+            const Span& span = spans[i];
+            for (int y = span.y0 * s; y < (span.y1 + 1) * s; ++y)
+                for (int x = span.x0 * s; x < (span.x1 + 1) * s; ++x)
                     img.setPixelColor(x, y, lit ? pal.accent : unlit());
         }
-    // soften the four outer corners by half a pixel's worth
-    for (const QPoint c : {QPoint(1, 1), QPoint(6, 1), QPoint(1, 16), QPoint(6, 16)})
+    // soften the four outer corners by half a pixel's worth: at 2x the outermost device pixel of
+    // each corner block, so the corner rounds by as much in window pixels and stays as sharp
+    const int far = s - 1;
+    for (const QPoint c : {QPoint(1 * s, 1 * s), QPoint(6 * s + far, 1 * s), QPoint(1 * s, 16 * s + far),
+                           QPoint(6 * s + far, 16 * s + far)})
         img.setPixelColor(c, mix(pal.inset, img.pixelColor(c), 0.55));
     return img;
 }
@@ -317,10 +335,10 @@ void headerTab(QPainter& p, int w, int h, Look look) {
 
 } // namespace
 
-QImage headerAlarm(bool on) {
-    QImage img = canvas(50, 20, pal.header);
+QImage headerAlarm(bool on, int s) {
+    QImage img = canvas(50 * s, 20 * s, pal.header);
     QPainter p(&img);
-    prepare(p);
+    prepare(p, s);
     headerTab(p, 50, 20, Look::Normal);
     const QColor ink = on ? pal.amber : pal.textDim;
     if (on) {
@@ -343,10 +361,10 @@ QImage headerAlarm(bool on) {
     return img;
 }
 
-QImage headerQuit(bool hover) {
-    QImage img = canvas(28, 20, pal.header);
+QImage headerQuit(bool hover, int s) {
+    QImage img = canvas(28 * s, 20 * s, pal.header);
     QPainter p(&img);
-    prepare(p);
+    prepare(p, s);
     const Look look = hover ? Look::Hover : Look::Normal;
     headerTab(p, 28, 20, look);
     p.setPen(QPen(labelColour(look), 2.0, Qt::SolidLine, Qt::RoundCap));
@@ -355,10 +373,10 @@ QImage headerQuit(bool hover) {
     return img;
 }
 
-QImage headerHide(bool hover) {
-    QImage img = canvas(55, 20, pal.header);
+QImage headerHide(bool hover, int s) {
+    QImage img = canvas(55 * s, 20 * s, pal.header);
     QPainter p(&img);
-    prepare(p);
+    prepare(p, s);
     const Look look = hover ? Look::Hover : Look::Normal;
     headerTab(p, 55, 20, look);
     const QColor ink = labelColour(look);
@@ -380,21 +398,21 @@ const int presetLefts[10] = {106, 135, 163, 192, 221, 245, 270, 299, 327, 356};
 
 } // namespace
 
-QImage preset(int index, bool hover) {
+QImage preset(int index, bool hover, int s) {
     const int w = presetWidths[index];
-    QImage img = canvas(w, 24, pal.well);
+    QImage img = canvas(w * s, 24 * s, pal.well);
     QPainter p(&img);
-    prepare(p);
+    prepare(p, s);
     const Look look = hover ? Look::Hover : Look::Normal;
     buttonFace(p, QRectF(0, 0, w, 24), look);
     centredText(p, QRectF(0, 0, w, 24), QString::fromLatin1(presetLabels[index]), 11, labelColour(look));
     return img;
 }
 
-QImage project(int number, bool pressed) {
-    QImage img = canvas(31, 29, pal.well);
+QImage project(int number, bool pressed, int s) {
+    QImage img = canvas(31 * s, 29 * s, pal.well);
     QPainter p(&img);
-    prepare(p);
+    prepare(p, s);
     const Look look = pressed ? Look::Pressed : Look::Normal;
     buttonFace(p, QRectF(0, 0, 31, 29), look);
     centredText(p, QRectF(0, 0, 31, 29), QString::number(number), 13, pressed ? pal.accent : pal.text, labelShift(look),
@@ -437,8 +455,8 @@ void roundButton(QPainter& p, QPointF c, double r, bool sunk) {
 
 // The corners under the punch and announcer buttons, cut from the plain dial so the buttons
 // blend into the dial's rim.
-QImage dialCorner(int x, int y) {
-    return dial(0).copy(x, y, 30, 30).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage dialCorner(int x, int y, int s) {
+    return dial(0, s).copy(x * s, y * s, 30 * s, 30 * s).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
@@ -460,11 +478,12 @@ QList<int> announcedHours(int index) {
     }
 }
 
-QImage dial(int index) {
-    // Radii stay inside 64.5: the small-digit cells in the top corners reach 65 from the centre.
-    QImage img = canvas(137, 137, pal.inset);
+QImage dial(int index, int s) {
+    // Radii stay inside 64.5 (129 device pixels at 2x): the small-digit cells in the top corners
+    // reach 65 from the centre.
+    QImage img = canvas(137 * s, 137 * s, pal.inset);
     QPainter p(&img);
-    prepare(p);
+    prepare(p, s);
     p.setPen(Qt::NoPen);
     p.setBrush(pal.bevelDark);
     p.drawEllipse(dialCentre, 64.2, 64.2);
@@ -508,10 +527,10 @@ QImage dial(int index) {
     return img;
 }
 
-QImage punch(bool on) {
-    QImage img = dialCorner(0, 107);
+QImage punch(bool on, int s) {
+    QImage img = dialCorner(0, 107, s);
     QPainter p(&img);
-    prepare(p);
+    prepare(p, s);
     const QPointF c(13.5, 16.5);
     roundButton(p, c, 11, on);
     // power glyph: a broken ring with a stroke through the gap
@@ -528,11 +547,11 @@ QImage punch(bool on) {
     return img;
 }
 
-QImage announcer(int index) {
+QImage announcer(int index, int s) {
     static const char* const labels[6] = {"", "10", "15", "20", "30", "60"};
-    QImage img = dialCorner(107, 107);
+    QImage img = dialCorner(107, 107, s);
     QPainter p(&img);
-    prepare(p);
+    prepare(p, s);
     const QPointF c(16.5, 16.5);
     roundButton(p, c, 11, false);
     if (index > 0) {
@@ -545,10 +564,10 @@ QImage announcer(int index) {
     return img;
 }
 
-QImage centre(bool alarmOn) {
-    QImage img = canvas(18, 18);
+QImage centre(bool alarmOn, int s) {
+    QImage img = canvas(18 * s, 18 * s);
     QPainter p(&img);
-    prepare(p);
+    prepare(p, s);
     const QPointF c(8.5, 8.5); // the dial's centre in this picture's pixels
     p.setPen(QPen(pal.outline, 1.0));
     QLinearGradient g(c - QPointF(7, 7), c + QPointF(7, 7));
@@ -562,10 +581,10 @@ QImage centre(bool alarmOn) {
     return img;
 }
 
-QImage mark() {
-    QImage img = canvas(9, 9);
+QImage mark(int s) {
+    QImage img = canvas(9 * s, 9 * s);
     QPainter p(&img);
-    prepare(p);
+    prepare(p, s);
     const QPolygonF lozenge({QPointF(4.5, 0.3), QPointF(8.7, 4.5), QPointF(4.5, 8.7), QPointF(0.3, 4.5)});
     p.setPen(QPen(pal.outline, 1.0));
     p.setBrush(pal.textBright);
@@ -576,10 +595,10 @@ QImage mark() {
     return img;
 }
 
-QImage arrow() {
-    QImage img = canvas(22, 9, pal.inset);
+QImage arrow(int s) {
+    QImage img = canvas(22 * s, 9 * s, pal.inset);
     QPainter p(&img);
-    prepare(p);
+    prepare(p, s);
     const QPolygonF tip({QPointF(11, 1), QPointF(18, 8), QPointF(4, 8)});
     p.setPen(QPen(withAlpha(pal.accent, 70), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -590,10 +609,10 @@ QImage arrow() {
     return img;
 }
 
-QImage confirm() {
-    QImage img = canvas(19, 15, pal.panel);
+QImage confirm(int s) {
+    QImage img = canvas(19 * s, 15 * s, pal.panel);
     QPainter p(&img);
-    prepare(p);
+    prepare(p, s);
     buttonFace(p, QRectF(0, 0, 19, 15), Look::Hover, 2.5);
     p.setPen(QPen(pal.accent, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -603,11 +622,11 @@ QImage confirm() {
 
 // ---- skin ----
 
-QImage skin() {
+QImage skin(int s) {
     // 400 wide; only the left 385 columns are inside the window.
-    QImage img = canvas(400, 195, pal.body);
+    QImage img = canvas(400 * s, 195 * s, pal.body);
     QPainter p(&img);
-    prepare(p);
+    prepare(p, s);
 
     // window edge
     p.fillRect(QRect(0, 0, 385, 1), pal.bevelLight);
@@ -651,25 +670,81 @@ QImage skin() {
 
 namespace {
 
-// An alarm clock on a 32-unit grid: two bells, legs, a ringed face with hands.
-void drawAlarmClock(QPainter& p, bool on) {
+// An alarm clock on a 32-unit grid: two bells, legs, a ringed face with hands. `detail` (for 48
+// pixels and more) adds what small sizes cannot hold: the hammer between the bells, the hour dots,
+// the hands' hub and a highlight on the case.
+void drawAlarmClock(QPainter& p, bool on, bool detail = false) {
     const QColor body = on ? pal.amber : pal.steel;
     const QColor deep = on ? pal.amberDeep : mix(pal.steel, pal.inset, 0.45);
+    const QColor hands = on ? pal.textBright : pal.text;
     const QPointF c(16, 17.5);
     p.setPen(QPen(deep, 2.8, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(9.5, 26), QPointF(6.5, 30));
     p.drawLine(QPointF(22.5, 26), QPointF(25.5, 30));
+    if (detail) {
+        p.setPen(QPen(deep, 1.6, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(16, 5.6), QPointF(16, 3.4));
+        p.setPen(QPen(deep, 0.6));
+        p.setBrush(body);
+        p.drawEllipse(QPointF(16, 2.9), 1.7, 1.4);
+    }
     p.setPen(QPen(deep, 1.0));
     p.setBrush(body);
     p.drawPie(QRectF(1.5, 1.5, 12, 12), 45 * 16, 180 * 16);
     p.drawPie(QRectF(18.5, 1.5, 12, 12), -45 * 16, 180 * 16);
     p.drawEllipse(c, 12.2, 12.2);
+    if (detail) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(withAlpha(pal.textBright, on ? 130 : 90), 0.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(c.x() - 10.6, c.y() - 10.6, 21.2, 21.2), 105 * 16, 60 * 16);
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(pal.inset);
     p.drawEllipse(c, 8.6, 8.6);
-    p.setPen(QPen(on ? pal.textBright : pal.text, 2.4, Qt::SolidLine, Qt::RoundCap));
+    if (detail) {
+        for (int h = 0; h < 12; ++h) {
+            const double a = h * 30.0 * 3.14159265358979323846 / 180.0;
+            const bool major = h % 3 == 0;
+            p.setBrush(major ? pal.text : pal.textDim);
+            p.drawEllipse(c + QPointF(std::sin(a), -std::cos(a)) * 7.0, major ? 0.75 : 0.5, major ? 0.75 : 0.5);
+        }
+    }
+    p.setPen(QPen(hands, 2.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c, c + QPointF(0, -6));
     p.drawLine(c, c + QPointF(4.5, 0));
+    if (detail) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(body);
+        p.drawEllipse(c, 1.1, 1.1);
+    }
+}
+
+// The alarm clock for 17 to 31 pixels, laid out in device pixels: the hands are whole-pixel bars
+// from a centre on a pixel corner and the case's ring is three pixels wide, so that the face and
+// the hands stay sharp where the 32-unit drawing scaled down would smear them.
+void drawSmallAlarmClock(QPainter& p, int n, bool on) {
+    const double k = n / 32.0;
+    const QColor body = on ? pal.amber : pal.steel;
+    const QColor deep = on ? pal.amberDeep : mix(pal.steel, pal.inset, 0.45);
+    const int cx = n / 2, cy = static_cast<int>(std::lround(17.5 * k));
+    const int outer = static_cast<int>(std::lround(12.2 * k)), inner = outer - 3;
+    const QPointF c(cx, cy);
+    p.setPen(QPen(deep, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(cx - 0.2 * n, cy + 0.26 * n), QPointF(cx - 0.3 * n, n - 1.0));
+    p.drawLine(QPointF(cx + 0.2 * n, cy + 0.26 * n), QPointF(cx + 0.3 * n, n - 1.0));
+    p.setPen(QPen(deep, 1.0));
+    p.setBrush(body);
+    const double bell = 6.0 * k;
+    p.drawPie(QRectF(7.5 * k - bell, 7.5 * k - bell, 2 * bell, 2 * bell), 45 * 16, 180 * 16);
+    p.drawPie(QRectF(n - 7.5 * k - bell, 7.5 * k - bell, 2 * bell, 2 * bell), -45 * 16, 180 * 16);
+    p.drawEllipse(c, outer, outer);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal.inset);
+    p.drawEllipse(c, inner, inner);
+    const QColor hands = on ? pal.textBright : pal.text;
+    const int up = inner - 1, right = inner - 2;
+    p.fillRect(QRect(cx - 1, cy - up, 2, up + 1), hands);
+    p.fillRect(QRect(cx - 1, cy - 1, right + 1, 2), hands);
 }
 
 QImage onGrid(int size, const std::function<void(QPainter&)>& paint) {
@@ -681,74 +756,202 @@ QImage onGrid(int size, const std::function<void(QPainter&)>& paint) {
     return img;
 }
 
+// Sizes between the two the 32-unit drawings were first made for take their own small drawing;
+// 16 and 32 keep theirs, and from 48 on the drawings carry more detail.
+bool smallIcon(int size) {
+    return size > 16 && size < 32;
+}
+
+// The application icon's geometry on its 32-unit grid, shared by the PNG painter and the SVG.
+struct AppIconShape {
+    QRectF plate{1, 1, 30, 30};
+    double plateRadius = 6.5;
+    QPointF centre{16, 16};
+    double rim = 11.8, rimPen = 1.6;
+    double majorInner = 7.8, minorInner = 8.8, tickOuter = 10.4, majorPen = 1.3, minorPen = 0.8;
+    QPointF hour{-4.6, -2.7}; // hour hand at ten
+    double hourPen = 2.2;
+    QPointF minute{5.8, -6.4}; // minute hand near ten past
+    double minutePen = 1.7;
+    QPointF second{1.8, 8.8};
+    double secondPen = 0.7;
+    double hub = 1.5;
+};
+const AppIconShape appShape{};
+
+// How many hour ticks the application icon carries at a size: none at the smallest, the four
+// quarters at 32, all twelve from 48 on (and in the SVG).
+int appIconTicks(int size) {
+    return size >= 48 ? 12 : size >= 32 ? 4 : 0;
+}
+
+QPointF tickDirection(int h, int ticks) {
+    const double a = h * (12 / ticks) * 30.0 * 3.14159265358979323846 / 180.0;
+    return {std::sin(a), -std::cos(a)};
+}
+
 } // namespace
 
 QImage alarmClockIcon(int size, bool alarmOn) {
-    return onGrid(size, [alarmOn](QPainter& p) { drawAlarmClock(p, alarmOn); });
+    if (smallIcon(size)) {
+        QImage img = canvas(size, size);
+        QPainter p(&img);
+        prepare(p);
+        drawSmallAlarmClock(p, size, alarmOn);
+        return img;
+    }
+    return onGrid(size, [alarmOn, size](QPainter& p) { drawAlarmClock(p, alarmOn, size >= 48); });
 }
 
 QImage ringingIcon(int size) {
-    return onGrid(size, [](QPainter& p) {
+    if (smallIcon(size)) {
+        // the small clock two pixels in from the sides, with thick ringing arcs above its bells
+        QImage img = canvas(size, size);
+        QPainter p(&img);
+        prepare(p);
+        p.save();
+        p.translate(2, 4);
+        drawSmallAlarmClock(p, size - 4, true);
+        p.restore();
+        p.setPen(QPen(pal.amber, 1.8, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        const QRectF ring(1.2, 1.5, size - 2.4, size - 2.4);
+        p.drawArc(ring, 30 * 16, 35 * 16);
+        p.drawArc(ring, 115 * 16, 35 * 16);
+        return img;
+    }
+    return onGrid(size, [size](QPainter& p) {
+        // from 48 on the arcs lie behind the bells, so that they seem to ring out from them
+        const bool behind = size >= 48;
+        auto arcs = [&p] {
+            p.setPen(QPen(pal.amber, 2.0, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(1, 3, 30, 30), 20 * 16, 45 * 16);
+            p.drawArc(QRectF(1, 3, 30, 30), 115 * 16, 45 * 16);
+        };
+        if (behind) arcs();
         p.save();
         p.translate(16, 17);
         p.scale(0.78, 0.78);
         p.translate(-16, -17);
-        drawAlarmClock(p, true);
+        drawAlarmClock(p, true, size >= 48);
         p.restore();
-        p.setPen(QPen(pal.amber, 2.0, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(1, 3, 30, 30), 20 * 16, 45 * 16);
-        p.drawArc(QRectF(1, 3, 30, 30), 115 * 16, 45 * 16);
+        if (!behind) arcs();
     });
 }
 
 QImage aboutIcon(int size) {
-    return onGrid(size, [](QPainter& p) {
-        p.setPen(QPen(pal.outline, 1.0));
+    const bool small = smallIcon(size);
+    QImage img = onGrid(size, [size, small](QPainter& p) {
+        p.setPen(QPen(pal.outline, size > 32 ? 32.0 / size : 1.0));
         QLinearGradient g(QPointF(0, 2), QPointF(0, 30));
         g.setColorAt(0, mix(pal.accent, pal.textBright, 0.3));
         g.setColorAt(1, mix(pal.accent, pal.inset, 0.25));
         p.setBrush(g);
         p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+        if (size >= 48) {
+            // a glint along the upper rim, which the small sizes have no pixels for
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(withAlpha(pal.textBright, 110), 0.9, Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(QRectF(3.5, 3.5, 25, 25), 100 * 16, 70 * 16);
+        }
         p.setPen(Qt::NoPen);
         p.setBrush(pal.inset);
+        if (small) return;
         p.drawEllipse(QPointF(16, 9), 2.6, 2.6);
         p.drawRoundedRect(QRectF(13.6, 13, 4.8, 12.5), 1.2, 1.2);
     });
+    if (small) {
+        // the letter on whole pixels: a dot and a bar four pixels wide about the centre, two pixels apart
+        QPainter p(&img);
+        const int cx = size / 2, dotTop = static_cast<int>(std::lround(0.28 * size)) - 2;
+        p.fillRect(QRect(cx - 2, dotTop, 4, 4), pal.inset);
+        p.fillRect(QRect(cx - 2, dotTop + 6, 4, static_cast<int>(std::lround(0.79 * size)) - dotTop - 6), pal.inset);
+    }
+    return img;
 }
 
 QImage appIcon(int size) {
     return onGrid(size, [size](QPainter& p) {
+        const AppIconShape& a = appShape;
         QLinearGradient g(QPointF(0, 1), QPointF(0, 31));
         g.setColorAt(0, pal.hoverBottom);
         g.setColorAt(1, pal.inset);
         p.setPen(QPen(pal.outline, 32.0 / size));
         p.setBrush(g);
-        p.drawRoundedRect(QRectF(1, 1, 30, 30), 6.5, 6.5);
-        const QPointF c(16, 16);
-        p.setPen(QPen(pal.accent, 1.6));
+        p.drawRoundedRect(a.plate, a.plateRadius, a.plateRadius);
+        const QPointF c = a.centre;
+        p.setPen(QPen(pal.accent, a.rimPen));
         p.setBrush(pal.dialEdge);
-        p.drawEllipse(c, 11.8, 11.8);
-        const int ticks = size >= 48 ? 12 : size >= 32 ? 4 : 0;
+        p.drawEllipse(c, a.rim, a.rim);
+        const int ticks = appIconTicks(size);
         for (int h = 0; h < ticks; ++h) {
-            const double a = h * (12 / ticks) * 30.0 * 3.14159265358979323846 / 180.0;
-            const QPointF u(std::sin(a), -std::cos(a));
+            const QPointF u = tickDirection(h, ticks);
             const bool major = (h * (12 / ticks)) % 3 == 0;
-            p.setPen(QPen(major ? pal.text : pal.textDim, major ? 1.3 : 0.8, Qt::SolidLine, Qt::FlatCap));
-            p.drawLine(c + u * (major ? 7.8 : 8.8), c + u * 10.4);
+            p.setPen(QPen(major ? pal.text : pal.textDim, major ? a.majorPen : a.minorPen, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(c + u * (major ? a.majorInner : a.minorInner), c + u * a.tickOuter);
         }
-        p.setPen(QPen(pal.textBright, 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(c, c + QPointF(-4.6, -2.7)); // hour hand at ten
-        p.setPen(QPen(pal.accent, 1.7, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(c, c + QPointF(5.8, -6.4)); // minute hand near ten past
+        p.setPen(QPen(pal.textBright, a.hourPen, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(c, c + a.hour);
+        p.setPen(QPen(pal.accent, a.minutePen, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(c, c + a.minute);
         if (size >= 32) {
-            p.setPen(QPen(pal.accentSecond, 0.7, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(c, c + QPointF(1.8, 8.8));
+            p.setPen(QPen(pal.accentSecond, a.secondPen, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(c, c + a.second);
         }
         p.setPen(Qt::NoPen);
         p.setBrush(pal.textBright);
-        p.drawEllipse(c, 1.5, 1.5);
+        p.drawEllipse(c, a.hub, a.hub);
     });
+}
+
+QByteArray appIconSvg() {
+    // Hand-written elements on the icon's 32-unit grid, the detail of the largest PNG: twelve ticks
+    // and the second hand. The outline is one pixel of the 128-pixel icon.
+    const AppIconShape& a = appShape;
+    auto num = [](double v) { return QString::number(v, 'g', 6); };
+    auto pt = [&num](const char* x, const char* y, QPointF q) {
+        return QStringLiteral("%1=\"%2\" %3=\"%4\"").arg(QLatin1String(x), num(q.x()), QLatin1String(y), num(q.y()));
+    };
+    auto colour = [](const QColor& c) { return c.name(QColor::HexRgb); };
+    auto line = [&](QPointF from, QPointF to, const QColor& c, double width, const char* cap) {
+        return QStringLiteral("  <line %1 %2 stroke=\"%3\" stroke-width=\"%4\" stroke-linecap=\"%5\"/>\n")
+            .arg(pt("x1", "y1", from), pt("x2", "y2", to), colour(c), num(width), QLatin1String(cap));
+    };
+    const QPointF c = a.centre;
+    QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"128\" "
+                                 "height=\"128\" viewBox=\"0 0 32 32\">\n"
+                                 "  <title>Vakto</title>\n"
+                                 "  <defs>\n"
+                                 "    <linearGradient id=\"plate\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"1\" "
+                                 "x2=\"0\" y2=\"31\">\n"
+                                 "      <stop offset=\"0\" stop-color=\"%1\"/>\n"
+                                 "      <stop offset=\"1\" stop-color=\"%2\"/>\n"
+                                 "    </linearGradient>\n"
+                                 "  </defs>\n")
+                      .arg(colour(pal.hoverBottom), colour(pal.inset));
+    svg +=
+        QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" ry=\"%5\" fill=\"url(#plate)\" "
+                       "stroke=\"%6\" stroke-width=\"0.25\"/>\n")
+            .arg(num(a.plate.x()), num(a.plate.y()), num(a.plate.width()), num(a.plate.height()), num(a.plateRadius),
+                 colour(pal.outline));
+    svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\" stroke=\"%5\" stroke-width=\"%6\"/>\n")
+               .arg(num(c.x()), num(c.y()), num(a.rim), colour(pal.dialEdge), colour(pal.accent), num(a.rimPen));
+    const int ticks = appIconTicks(256);
+    for (int h = 0; h < ticks; ++h) {
+        const QPointF u = tickDirection(h, ticks);
+        const bool major = h % 3 == 0;
+        svg += line(c + u * (major ? a.majorInner : a.minorInner), c + u * a.tickOuter, major ? pal.text : pal.textDim,
+                    major ? a.majorPen : a.minorPen, "butt");
+    }
+    svg += line(c, c + a.hour, pal.textBright, a.hourPen, "round");
+    svg += line(c, c + a.minute, pal.accent, a.minutePen, "round");
+    svg += line(c, c + a.second, pal.accentSecond, a.secondPen, "round");
+    svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
+               .arg(num(c.x()), num(c.y()), num(a.hub), colour(pal.textBright));
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
 }
 
 // ---- whole-window previews ----
@@ -763,39 +966,45 @@ QPoint roundedDialPoint(double value, double step, double factor) {
     return {static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y))};
 }
 
+// A picture painted at scale s, marked so that a painter scaled by s draws it pixel for pixel.
+QImage atScale(QImage img, int s) {
+    img.setDevicePixelRatio(s);
+    return img;
+}
+
 } // namespace
 
-QImage mockup(bool busy) {
-    QImage win = skin().copy(0, 0, 385, 195).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage mockup(bool busy, int s) {
+    QImage win = skin(s).copy(0, 0, 385 * s, 195 * s).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&win);
-    prepare(p);
+    prepare(p, s);
     const int xs[5] = {112, 136, 160, 168, 192};
     const int hour = busy ? 14 : 9, minute = busy ? 7 : 41, second = busy ? 31 : 27;
     const int countdown = busy ? 10 : 0;
 
-    p.drawImage(2, 0, headerAlarm(busy));
-    p.drawImage(298, 0, headerQuit(false));
-    p.drawImage(326, 0, headerHide(busy));
+    p.drawImage(2, 0, atScale(headerAlarm(busy, s), s));
+    p.drawImage(298, 0, atScale(headerQuit(false, s), s));
+    p.drawImage(326, 0, atScale(headerHide(busy, s), s));
     for (int k = 1; k <= 12; ++k)
-        p.drawImage(8 + 32 * ((k - 1) % 3), 33 + 29 * ((k - 1) / 3), project(k, busy && k == 5));
+        p.drawImage(8 + 32 * ((k - 1) % 3), 33 + 29 * ((k - 1) / 3), atScale(project(k, busy && k == 5, s), s));
 
     const int timeRow[5] = {hour / 10, hour % 10, 12, minute / 10, minute % 10};
     const int alarmRow[5] = {1, 4, 12, 1, 7};
     const int blankRow[5] = {10, 10, 11, 10, 10};
     for (int i = 0; i < 5; ++i) {
-        p.drawImage(xs[i], 34, bigDigit(timeRow[i]));
-        p.drawImage(xs[i], 96, bigDigit(busy ? alarmRow[i] : blankRow[i]));
+        p.drawImage(xs[i], 34, atScale(bigDigit(timeRow[i], s), s));
+        p.drawImage(xs[i], 96, atScale(bigDigit(busy ? alarmRow[i] : blankRow[i], s), s));
     }
-    p.drawImage(220, 25, smallDigit(second / 10));
-    p.drawImage(228, 25, smallDigit(second % 10));
+    p.drawImage(220, 25, atScale(smallDigit(second / 10, s), s));
+    p.drawImage(228, 25, atScale(smallDigit(second % 10, s), s));
     if (busy)
         for (int x : {115, 139, 171, 195})
-            p.drawImage(x, x == 171 ? 86 : 84, arrow()); // one arrow held down
+            p.drawImage(x, x == 171 ? 86 : 84, atScale(arrow(s), s)); // one arrow held down
 
-    QImage face = dial(busy ? 1 : 2);
+    QImage face = dial(busy ? 1 : 2, s);
     {
         QPainter f(&face);
-        f.setRenderHint(QPainter::Antialiasing);
+        prepare(f, s);
         const QPointF from(68, 68);
         f.setPen(QPen(pal.accent, 5, Qt::SolidLine, Qt::FlatCap));
         f.drawLine(from, QPointF(roundedDialPoint(hour, 0.52359878, 0.5)));
@@ -804,20 +1013,20 @@ QImage mockup(bool busy) {
         f.setPen(QPen(pal.accentSecond, 1, Qt::SolidLine, Qt::FlatCap));
         f.drawLine(from, QPointF(roundedDialPoint(second, 0.10471976, 0.8)));
         const QPoint m = roundedDialPoint(countdown, 0.10471976, 0.88);
-        f.drawImage(m.x() - 4, m.y() - 4, mark());
+        f.drawImage(m.x() - 4, m.y() - 4, atScale(mark(s), s));
         const int punchRow[3] = {10, busy ? 4 : 10, busy ? 5 : 10};
         for (int i = 0; i < 3; ++i)
-            f.drawImage(-1 + 8 * i, 5, smallDigit(punchRow[i]));
-        f.drawImage(114, 5, smallDigit(busy ? 1 : 10));
-        f.drawImage(122, 5, smallDigit(busy ? 0 : 10));
-        f.drawImage(60, 60, centre(busy));
-        f.drawImage(0, 107, punch(busy));
-        f.drawImage(107, 107, announcer(busy ? 1 : 2));
+            f.drawImage(-1 + 8 * i, 5, atScale(smallDigit(punchRow[i], s), s));
+        f.drawImage(114, 5, atScale(smallDigit(busy ? 1 : 10, s), s));
+        f.drawImage(122, 5, atScale(smallDigit(busy ? 0 : 10, s), s));
+        f.drawImage(60, 60, atScale(centre(busy, s), s));
+        f.drawImage(0, 107, atScale(punch(busy, s), s));
+        f.drawImage(107, 107, atScale(announcer(busy ? 1 : 2, s), s));
     }
-    p.drawImage(248, 20, face);
+    p.drawImage(248, 20, atScale(face, s));
 
     for (int i = 0; i < 10; ++i)
-        p.drawImage(presetLefts[i], 164, preset(i, busy && i == 4));
+        p.drawImage(presetLefts[i], 164, atScale(preset(i, busy && i == 4, s), s));
     if (busy) {
         p.fillRect(QRect(8, 170, 97, 15), pal.panel);
         QFont f(g_family);
@@ -831,11 +1040,15 @@ QImage mockup(bool busy) {
 
 // ---- contact sheet ----
 
-QImage contactSheet(const QList<Picture>& pictures) {
-    const int pageWidth = 2400, margin = 24, gap = 28, zoom = 4;
+QImage contactSheet(const QList<Picture>& pictures, const QString& title) {
+    const int margin = 24, gap = 28, zoom = 4;
     const QColor page(0x2A, 0x2C, 0x30), ink(0xD8, 0xDC, 0xE2), rule(0x44, 0x48, 0x50);
     const QFont labelFont = boldFont(12), headFont = boldFont(20);
     const QFontMetrics labelMetrics(labelFont);
+    // 2400 wide, or as wide as the widest picture shown at 1x and 4x beside each other (the 2x skin)
+    int pageWidth = 2400;
+    for (const Picture& pic : pictures)
+        pageWidth = std::max(pageWidth, 2 * margin + pic.image.width() * (1 + zoom) + 12);
 
     auto checker = [](QPainter& p, const QRect& r, int cell) {
         for (int y = r.top(); y <= r.bottom(); y += cell)
@@ -855,7 +1068,7 @@ QImage contactSheet(const QList<Picture>& pictures) {
             p->setRenderHint(QPainter::TextAntialiasing);
             p->setFont(headFont);
             p->setPen(ink);
-            p->drawText(QPoint(margin, margin + 20), QStringLiteral("Vakto pictures at 1x and 4x (assets/)"));
+            p->drawText(QPoint(margin, margin + 20), title);
         }
         int x = margin, y = margin + 40, rowHeight = 0;
         QString group;

@@ -66,47 +66,48 @@ QString groupOf(const PictureRun& run) {
     return QStringLiteral("Icons: tray and window (0 / ICO0 alarm on, 1 / ICO1 off), alarm window, About, application");
 }
 
-// Picture `i` of a run; a null image for a run no painter knows.
-QImage paint(const PictureRun& run, int i) {
+// Picture `i` of a run at scale s (1, or 2 for a run that comes at twice the size); a null image for
+// a run no painter knows.
+QImage paint(const PictureRun& run, int i, int s) {
     switch (run.strip) {
     case Strip::imgTime:
-        return art::bigDigit(i);
+        return art::bigDigit(i, s);
     case Strip::imgSet:
-        return art::smallDigit(i);
+        return art::smallDigit(i, s);
     case Strip::imgHeader:
-        return art::headerAlarm(i == 0);
+        return art::headerAlarm(i == 0, s);
     case Strip::imgHeaderX:
-        return art::headerQuit(i == 1);
+        return art::headerQuit(i == 1, s);
     case Strip::imgHeaderV:
-        return art::headerHide(i == 1);
+        return art::headerHide(i == 1, s);
     case Strip::imgFixed:
-        return art::preset(i % 10, i >= 10);
+        return art::preset(i % 10, i >= 10, s);
     case Strip::imgPunchUp:
-        return art::project(i, false);
+        return art::project(i, false, s);
     case Strip::imgPunchDn:
-        return art::project(i, true);
+        return art::project(i, true, s);
     case Strip::imgPunch:
-        return art::punch(i == 1);
+        return art::punch(i == 1, s);
     case Strip::imgCenter:
-        return art::centre(i == 0);
+        return art::centre(i == 0, s);
     case Strip::imgEach:
-        return art::announcer(i);
+        return art::announcer(i, s);
     case Strip::imgDial:
-        return art::dial(i);
+        return art::dial(i, s);
     case Strip::imgTrayIcon:
         return art::alarmClockIcon(run.width, i == 0);
     case Strip::mark:
-        return art::mark();
+        return art::mark(s);
     case Strip::arrow:
-        return art::arrow();
+        return art::arrow(s);
     case Strip::description:
-        return art::confirm();
+        return art::confirm(s);
     case Strip::None:
         break;
     }
     // The pictures only the shell names, told apart by their files.
     const QString file = QString::fromLatin1(run.file);
-    if (file == QLatin1String("skin.png")) return art::skin();
+    if (file == QLatin1String("skin.png")) return art::skin(s);
     if (file.startsWith(QLatin1String("icons/ICO"))) return art::alarmClockIcon(run.width, i == 0);
     if (file.startsWith(QLatin1String("icons/alarmwindow_"))) return art::ringingIcon(run.width);
     if (file.startsWith(QLatin1String("icons/about_"))) return art::aboutIcon(run.width);
@@ -114,21 +115,25 @@ QImage paint(const PictureRun& run, int i) {
     return {};
 }
 
-// Every picture of the table of pictures, painted, in the table's order. False when a picture has
-// no painter or comes out at another size than the table gives.
-bool allPictures(QList<art::Picture>& list) {
+// Every picture of the table of pictures at scale s, painted, in the table's order: at 1 every
+// picture, at 2 the "@2x" pictures of the runs that come at twice the size. False when a picture has
+// no painter or comes out at another size than the table gives (times s).
+bool allPictures(QList<art::Picture>& list, int s) {
     bool ok = true;
-    for (const PictureRun& run : PictureTable)
+    for (const PictureRun& run : PictureTable) {
+        if (s != 1 && !run.twice) continue;
         for (int i = run.first; i <= run.last; ++i) {
-            const QString file = QString::fromLatin1(run.file).replace(QLatin1String("%i"), QString::number(i));
-            const QImage img = paint(run, i);
-            if (img.size() != QSize(run.width, run.height)) {
+            QString file = QString::fromLatin1(run.file).replace(QLatin1String("%i"), QString::number(i));
+            if (s == 2) file.insert(file.size() - 4, QLatin1String("@2x")); // before ".png"
+            const QImage img = paint(run, i, s);
+            if (img.size() != QSize(run.width, run.height) * s) {
                 std::fprintf(stderr, "artgen: %s is %dx%d, the table says %dx%d\n", qPrintable(file), img.width(),
-                             img.height(), run.width, run.height);
+                             img.height(), run.width * s, run.height * s);
                 ok = false;
             }
             list.append({file, groupOf(run), img, run.transparent});
         }
+    }
     return ok;
 }
 
@@ -151,15 +156,25 @@ int main(int argc, char** argv) {
         assets.mkpath(QString::fromLatin1(sub));
     work.mkpath(QStringLiteral("."));
 
-    QList<art::Picture> pictures;
-    bool ok = allPictures(pictures);
-    for (const art::Picture& pic : pictures)
+    QList<art::Picture> pictures, twice;
+    bool ok = allPictures(pictures, 1);
+    ok = allPictures(twice, 2) && ok;
+    for (const art::Picture& pic : pictures + twice)
         ok = writePng(assets.filePath(pic.file), pic.image, pic.alpha) && ok;
-    ok = writePng(assets.filePath(QStringLiteral("contact-sheet.png")), art::contactSheet(pictures), false) && ok;
+    ok = writePng(assets.filePath(QStringLiteral("contact-sheet.png")),
+                  art::contactSheet(pictures, QStringLiteral("Vakto pictures at 1x and 4x (assets/)")), false) &&
+         ok;
+    ok = writePng(assets.filePath(QStringLiteral("contact-sheet@2x.png")),
+                  art::contactSheet(twice, QStringLiteral("Vakto pictures for screens of scale 2 (assets/, @2x), "
+                                                          "each pixel at 1x and 4x")),
+                  false) &&
+         ok;
+    ok = writeFile(assets.filePath(QStringLiteral("icons/vakto.svg")), art::appIconSvg()) && ok;
     ok = writeFile(assets.filePath(QStringLiteral("wav/alarm.wav")), alarmChimeWav()) && ok;
     ok = writeFile(assets.filePath(QStringLiteral("vakto.dat")), defaultLedger()) && ok;
 
-    // previews for the eye, not committed: the window after start-up and with everything running
+    // previews for the eye, not committed: the window after start-up and with everything running,
+    // from the 1x and from the 2x pictures
     for (bool busy : {false, true}) {
         const QImage shot = art::mockup(busy);
         const QString name = busy ? QStringLiteral("mockup") : QStringLiteral("mockup-start");
@@ -167,8 +182,10 @@ int main(int argc, char** argv) {
         ok = writePng(work.filePath(name + QStringLiteral("-3x.png")),
                       shot.scaled(shot.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation), false) &&
              ok;
+        ok = writePng(work.filePath(name + QStringLiteral("-2x.png")), art::mockup(busy, 2), false) && ok;
     }
-    std::printf("artgen: %lld pictures, chime and ledger written to %s\n", static_cast<long long>(pictures.size()),
+    std::printf("artgen: %lld pictures, %lld at 2x, chime and ledger written to %s\n",
+                static_cast<long long>(pictures.size()), static_cast<long long>(twice.size()),
                 qPrintable(assets.absolutePath()));
     return ok ? 0 : 1;
 }
