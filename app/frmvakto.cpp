@@ -1,5 +1,8 @@
 #include "app/frmvakto.h"
 
+#include "app/access.h"
+#include "app/accessibleui.h"
+#include "app/keyboard.h"
 #include "app/mainwindow.h"
 #include "app/pointer.h"
 #include "app/shell.h"
@@ -34,6 +37,8 @@ FrmVakto::FrmVakto(Shell& shell)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowIcon(shell.pixmaps().icon(QStringLiteral("ICO1")));
+    // Keys reach the window; a click does not take the keyboard from the description editor.
+    setFocusPolicy(Qt::TabFocus);
 
     for (Element* e : m_v.main.mainOrder)
         m_all.push_back({e, QRect()});
@@ -60,6 +65,8 @@ QLineEdit* FrmVakto::descriptionEditor() {
         m_edit->setFont(f);
         m_edit->setTextMargins(0, 0, 0, 0);
         m_edit->hide();
+        m_edit->setAccessibleName(QStringLiteral("Project name"));
+        m_edit->installEventFilter(this);
         connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& t) { m_v.main.txtDescription.text = t; });
     }
     return m_edit;
@@ -91,6 +98,7 @@ void FrmVakto::sync(bool now) {
         p.rect = r;
     }
     m_v.analog.changed.fill(QRect());
+    changed |= focusRingChange();
     // A tick's changes go to the X server at once; what cannot go that way Qt repaints. Under the
     // Wayland sub-surface every change goes to it, or it would hide the change.
     if ((now || m_wl) && !changed.isEmpty()) changed = showDirect(changed);
@@ -113,6 +121,8 @@ void FrmVakto::sync(bool now) {
     QLineEdit* edit = descriptionEditor();
     if (edit->text() != t.text) edit->setText(t.text);
     if (edit->isVisible() != t.visible) {
+        // The window takes the keyboard back first: Qt would hand it on as if Tab were pressed.
+        if (!t.visible && edit->hasFocus()) setFocus(Qt::OtherFocusReason);
         edit->setVisible(t.visible);
         if (t.visible) edit->setFocus();
     }
@@ -148,6 +158,7 @@ void FrmVakto::paintEvent(QPaintEvent* ev) {
     // path, which splits larger fills over a thread pool.
     for (const QRect& clip : ev->region())
         paintRect(p, clip);
+    paintFocusRing(p, ev->region());
 }
 
 template <typename Draw> bool FrmVakto::forEachLayer(const QRect& clip, Draw&& draw) const {
@@ -198,6 +209,18 @@ X11Output* FrmVakto::directOutput() {
 }
 
 bool FrmVakto::eventFilter(QObject* watched, QEvent* e) {
+    if (m_edit && watched == m_edit) {
+        if (e->type() == QEvent::FocusIn) EditorFocused(m_v);
+        const auto* k = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e) : nullptr;
+        // Escape cancels the rename, Return confirms it; every other key is the editor's.
+        if (k && (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            EditorFocused(m_v);
+            KeyPress(m_v, k->key() == Qt::Key_Escape ? Key::Escape : Key::Return);
+            if (!m_v.app.ended) m_shell.sync();
+            return true;
+        }
+        return false;
+    }
     if (e->type() == QEvent::Expose && watched == windowHandle()) update();
     return QWidget::eventFilter(watched, e);
 }
@@ -305,6 +328,7 @@ bool FrmVakto::compose(const QRect& r) {
     // The layers paintRect paints, without a painter. Texts are left to paintRect.
     if (!rect().contains(r)) return false;
     if (m_edit && m_edit->isVisible() && m_edit->geometry().intersects(r)) return false;
+    if (m_ring.intersects(r)) return false;
     // Room for the whole window, made once: a tick neither allocates nor clears it.
     const std::size_t whole = std::size_t(width()) * std::size_t(height());
     if (m_scratch.size() < whole) m_scratch.resize(whole);
@@ -327,6 +351,7 @@ bool FrmVakto::compose(const QRect& r) {
 }
 
 void FrmVakto::mousePressEvent(QMouseEvent* ev) {
+    MousePressed(m_v);
     PointerPress(m_v, ev->position().toPoint(), int(ev->button()));
     m_shell.sync();
 }
@@ -349,4 +374,89 @@ void FrmVakto::closeEvent(QCloseEvent* ev) {
         return;
     }
     ev->accept();
+}
+
+void FrmVakto::activateItem(int item) {
+    // A reader's action is a click made another way: like a mouse press, it hides the ring.
+    MousePressed(m_v);
+    AccessActivate(m_v, item);
+    if (!m_v.app.ended) m_shell.sync();
+}
+
+void FrmVakto::keyPressEvent(QKeyEvent* ev) {
+    if (ev->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(ev);
+        return;
+    }
+    Key key;
+    switch (ev->key()) {
+    case Qt::Key_Space:
+        key = Key::Space;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key = Key::Return;
+        break;
+    case Qt::Key_Escape:
+        key = Key::Escape;
+        break;
+    case Qt::Key_Up:
+        key = Key::Up;
+        break;
+    case Qt::Key_Down:
+        key = Key::Down;
+        break;
+    case Qt::Key_Left:
+        key = Key::Left;
+        break;
+    case Qt::Key_Right:
+        key = Key::Right;
+        break;
+    default:
+        QWidget::keyPressEvent(ev);
+        return;
+    }
+    if (!KeyPress(m_v, key)) {
+        QWidget::keyPressEvent(ev);
+        return;
+    }
+    if (!m_v.app.ended) m_shell.sync();
+}
+
+bool FrmVakto::focusNextPrevChild(bool next) {
+    KeyPress(m_v, next ? Key::Tab : Key::Backtab);
+    if (!m_v.app.ended) m_shell.sync();
+    return true;
+}
+
+void FrmVakto::syncKeyboard() {
+    // The editor has the keyboard exactly while the core's focus is on it.
+    if (m_edit && m_edit->isVisible()) {
+        if (EditorHasFocus(m_v) && !m_edit->hasFocus())
+            m_edit->setFocus(Qt::TabFocusReason);
+        else if (!EditorHasFocus(m_v) && m_edit->hasFocus() && m_v.access.ring)
+            setFocus(Qt::TabFocusReason);
+    }
+    AnnounceAccessChanges(this, m_v);
+}
+
+QRegion FrmVakto::focusRingChange() {
+    const QRect now = FocusRingRect(m_v);
+    if (now == m_ring) return QRegion();
+    QRegion r = QRegion(m_ring) | now;
+    m_ring = now;
+    return r;
+}
+
+void FrmVakto::paintFocusRing(QPainter& p, const QRegion& region) {
+    if (m_ring.isEmpty() || !region.intersects(m_ring)) return;
+    p.save();
+    p.setClipRegion(region);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Two pixels wide on the element's outermost pixel and the one outside it, centred on whole
+    // pixels, so that its straight edges are sharp at 1x and at 2x alike; rounded like the buttons.
+    p.setPen(QPen(QColor(40, 190, 230), 2.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(m_ring).adjusted(1, 1, -1, -1), 3, 3);
+    p.restore();
 }
