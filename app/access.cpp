@@ -236,7 +236,8 @@ std::vector<AccessChange> AccessChanges(Vakto& v) {
         s.checked = checked;
         s.visible = visible;
     }
-    if (v.access.focus != v.access.seenFocus && v.access.focus >= 0) out.push_back({v.access.focus, AccessChange::Focus});
+    if (v.access.focus != v.access.seenFocus && v.access.focus >= 0)
+        out.push_back({v.access.focus, AccessChange::Focus});
     v.access.seenFocus = v.access.focus;
     return out;
 }

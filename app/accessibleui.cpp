@@ -106,9 +106,7 @@ public:
         return nullptr;
     }
 
-    QStringList actionNames() const override {
-        return {AccessCheckable(v(), m_item) ? toggleAction() : pressAction()};
-    }
+    QStringList actionNames() const override { return {AccessCheckable(v(), m_item) ? toggleAction() : pressAction()}; }
     void doAction(const QString& name) override {
         if (m_w && (name == pressAction() || name == toggleAction())) m_w->activateItem(m_item);
     }

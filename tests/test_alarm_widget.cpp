@@ -264,6 +264,7 @@ void TestAlarmWidget::alarmWindowLayout() {
     QVERIFY(w->isVisible());
     QVERIFY(!w->isModal());
     QCOMPARE(w->windowTitle(), QStringLiteral("Alarm"));
+    QCOMPARE(w->accessibleName(), QStringLiteral("Alarm 14:07")); // what a reader says of its digits
     QCOMPARE(w->size(), QSize(182, 129));
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QCOMPARE(w->frame()->title(), QStringLiteral("Alarm"));

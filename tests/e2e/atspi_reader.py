@@ -7,6 +7,7 @@ Usage: atspi_reader.py COMMAND [ARGS]
   state NAME STATE            the shown object called NAME has STATE (checked, focused, ...)
   name-of ROLE PREFIX         prints the name of the shown object of ROLE whose name starts so
   events-of NAME SECONDS      runs NAME's action and prints the events the window sends meanwhile
+  window NAME                 a window of Vakto's is called NAME
 Exits 1 when the object is not there, 2 when Vakto is not on the bus.
 """
 import sys
@@ -104,6 +105,9 @@ def main(argv):
         pyatspi.Registry.start()
         for line in seen:
             print(line)
+    elif cmd == "window":
+        if not any(w is not None and w.name == argv[2] for w in application()):
+            sys.exit(1)
     else:
         print(__doc__, file=sys.stderr)
         sys.exit(64)

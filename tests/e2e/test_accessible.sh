@@ -67,6 +67,12 @@ grep -q "^object:property-change:accessible-name|Alarm time 10:00|" "$E2E_TMP/ev
     fail "no name change of the alarm time: $(cat "$E2E_TMP/events.txt")"
 echo "ok: switching the alarm on reads back as checked and sends its state and name events"
 
+# Four seconds later it rings: the alarm window names the time it rang at.
+wait_for 100 reader window "Alarm 10:00" || fail "no window 'Alarm 10:00' came: $(reader tree 2>&1 | head -3)"
+wait_for 30 bash -c "! /usr/bin/python3 '$E2E_SRC/tests/e2e/atspi_reader.py' state Alarm checked" ||
+    fail "the alarm still reads as on after it rang"
+echo "ok: the ring's window reads 'Alarm 10:00', the alarm reads as off again"
+
 kill "$VAKTO_PID"
 wait_exit "$VAKTO_PID" 10 || fail "the program did not end"
 echo "PASS: the accessible tree end to end"
