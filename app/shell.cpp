@@ -54,8 +54,10 @@ void Shell::syncWith(bool now) {
         m_alarm = new FrmAlarm(*this);
         m_alarm->show();
         // A reader says an alert at once, whatever it was reading: the alarm rings.
-        QAccessibleEvent ring(m_alarm.data(), QAccessible::Alert);
-        QAccessible::updateAccessibility(&ring);
+        if (QAccessible::isActive()) {
+            QAccessibleEvent ring(m_alarm.data(), QAccessible::Alert);
+            QAccessible::updateAccessibility(&ring);
+        }
     } else if (!m_v.alarmWin.open && m_alarm) {
         m_alarm->close();
         m_alarm->deleteLater();
