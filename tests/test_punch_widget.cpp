@@ -120,6 +120,13 @@ void TestPunchWidget::descriptionKeys() {
     QLineEdit* edit = w->descriptionEditor();
     QVERIFY(edit->isVisible());
     QVERIFY(edit->hasFocus());
+    QVERIFY(EditorHasFocus(*h.v));
+    if (!open.isEmpty()) {
+        // The ring follows the keyboard into the editor: its right edge just past the text box.
+        QCoreApplication::processEvents();
+        const QImage shot = w->grab().toImage();
+        QCOMPARE(shot.pixelColor(12 + 76, 177), QColor(40, 190, 230));
+    }
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("Website"));
     TypeKeys(w, after);
