@@ -207,23 +207,7 @@ X11Output* FrmVakto::directOutput() {
 }
 
 bool FrmVakto::eventFilter(QObject* watched, QEvent* e) {
-    if (m_edit && watched == m_edit) {
-        if (e->type() == QEvent::FocusIn && !EditorHasFocus(m_v)) {
-            EditorFocused(m_v);
-            // Later: the focus may come from inside sync() (the editor shown), which must end first.
-            QMetaObject::invokeMethod(
-                this, [this] { m_shell.sync(); }, Qt::QueuedConnection);
-        }
-        const auto* k = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e) : nullptr;
-        // Escape cancels the rename, Return confirms it; every other key is the editor's.
-        if (k && (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-            EditorFocused(m_v);
-            KeyPress(m_v, k->key() == Qt::Key_Escape ? Key::Escape : Key::Return);
-            if (!m_v.app.ended) m_shell.sync();
-            return true;
-        }
-        return false;
-    }
+    if (m_edit && watched == m_edit) return editorEvent(e);
     if (e->type() == QEvent::Expose && watched == windowHandle()) update();
     return QWidget::eventFilter(watched, e);
 }

@@ -87,4 +87,6 @@ private:
     // Where the ring was and is now, when it moved, came or went since the last call.
     QRegion focusRingChange();
     void paintFocusRing(QPainter& p, const QRegion& region);
+    // The description editor's events: its focus, Escape and Return. True where it is done with one.
+    bool editorEvent(QEvent* e);
 };
