@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real binary as a screen reader meets it on a private AT-SPI bus: the window and its painted
 # buttons, toggles and labels by role and name; a preset's action sets the timer as its click
-# does; the alarm's toggle reports its new state and sends the events a reader announces.
+# does; the alarm's toggle reports its new state and sends the events a reader announces; the
+# ring's window names its time; the quit button's action quits.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
@@ -73,6 +74,9 @@ wait_for 30 bash -c "! /usr/bin/python3 '$E2E_SRC/tests/e2e/atspi_reader.py' sta
     fail "the alarm still reads as on after it rang"
 echo "ok: the ring's window reads 'Alarm 10:00', the alarm reads as off again"
 
-kill "$VAKTO_PID"
-wait_exit "$VAKTO_PID" 10 || fail "the program did not end"
+# The quit button's action quits, as its click does: the ledger saved, status 0.
+reader do Quit || fail "the action of 'Quit' failed"
+wait_exit "$VAKTO_PID" 10 || fail "the action of 'Quit' did not end the program"
+[[ $E2E_STATUS == 0 ]] || fail "the program ended with status $E2E_STATUS"
+echo "ok: the quit button's action ends the program"
 echo "PASS: the accessible tree end to end"
