@@ -193,8 +193,8 @@ std::optional<QPoint> AccessClickPoint(Vakto& v, int item) {
                     (it.target->parent == Container::Dial ? v.main.picClock.rect : QRect(0, 0, 385, 195));
     if (r.isEmpty()) return std::nullopt;
     if (HitTest(v, r.center()) == it.target) return r.center();
-    // Something lies over the centre (the alarm mark passes over the dial's buttons): any point of
-    // the element that still takes the click, nearest the centre row first.
+    // Something lies over the centre (the text box over the description line): any point of the
+    // element that still takes the click, nearest the centre row first; none when it is all covered.
     for (int dy = 0; dy <= r.height(); ++dy)
         for (int y : {r.center().y() - dy, r.center().y() + dy})
             for (int x = r.left(); x <= r.right(); ++x)

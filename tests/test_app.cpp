@@ -407,6 +407,8 @@ void TestApp::accessItems_data() {
                                               << "announcer" << button << "Announcer off" << false << true;
     QTest::newRow("hot spot 3") << ""
                                 << "hotspot3" << button << "Dial timer 15 minutes" << false << true;
+    QTest::newRow("hot spot 0, below the mark") << ""
+                                                << "hotspot0" << button << "Dial timer 0 minutes" << false << true;
     QTest::newRow("hide") << ""
                           << "hide" << button << "Hide to tray" << false << true;
     QTest::newRow("quit") << ""
@@ -429,6 +431,12 @@ void TestApp::accessItems() {
     QTEST(AccessChecked(*h.v, i), "checked");
     QTEST(AccessVisible(*h.v, i), "visible");
     QCOMPARE(AccessCheckable(*h.v, i), h.v->access.items[std::size_t(i)].role == AccessRole::Toggle);
+    // A shown button's action lands on the button itself, whatever lies over part of it.
+    const AccessItem& it = h.v->access.items[std::size_t(i)];
+    if (it.role == AccessRole::Label || !AccessVisible(*h.v, i)) return;
+    const std::optional<QPoint> at = AccessClickPoint(*h.v, i);
+    QVERIFY(at);
+    QCOMPARE(HitTest(*h.v, *at), it.target);
 }
 
 void TestApp::accessChanges_data() {
