@@ -344,16 +344,26 @@ void TestMainWindow::keyboardFocus() {
     const QRect ring = FocusRingRect(*r.v);
     QCOMPARE(ring, AccessRect(*r.v, r.v->access.focus).adjusted(-1, -1, 1, 1));
     QImage shot = r.grab();
-    // Two pixels of the accent cyan along the ring's straight edges, sharp: no blend at 1x.
+    // Two pixels of the accent cyan along the ring's straight edges, sharp: no blend, at 1x and at
+    // a device pixel ratio of 2 (where each of them is two device pixels).
     const QColor cyan(40, 190, 230);
+    const int dpr = int(shot.devicePixelRatio());
+    QCOMPARE(shot.size(), QSize(385, 195) * dpr);
+    QCOMPARE(qreal(dpr), r.w()->devicePixelRatio());
     const int midX = ring.center().x(), midY = ring.center().y();
+    const QRect window(0, 0, 385, 195);
     for (const QPoint p : {QPoint(midX, ring.top()), QPoint(midX, ring.top() + 1), QPoint(ring.left(), midY),
-                           QPoint(ring.right() - 1, midY), QPoint(midX, ring.bottom())})
-        if (shot.rect().contains(p)) QCOMPARE(shot.pixelColor(p), cyan);
+                           QPoint(ring.left() + 1, midY), QPoint(ring.right() - 1, midY), QPoint(ring.right(), midY),
+                           QPoint(midX, ring.bottom() - 1), QPoint(midX, ring.bottom())}) {
+        if (!window.contains(p)) continue;
+        for (int dy = 0; dy < dpr; ++dy)
+            for (int dx = 0; dx < dpr; ++dx)
+                QCOMPARE(shot.pixelColor(p.x() * dpr + dx, p.y() * dpr + dy), cyan);
+    }
     // Nothing else changed but the ring (and what the keys did inside it).
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
-            if (!ring.contains(x, y) && shot.pixel(x, y) != before.pixel(x, y) &&
+            if (!ring.contains(x / dpr, y / dpr) && shot.pixel(x, y) != before.pixel(x, y) &&
                 !keys.contains(QLatin1String("Space")))
                 QFAIL(qPrintable(QStringLiteral("pixel %1, %2 changed outside the ring").arg(x).arg(y)));
     if (!mouse) return;
