@@ -30,7 +30,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LD_PRELOAD=$FAKETIME_LIB FAKETIME="@2026-12-0
     "$E2E_APP/vakto" > "$E2E_TMP/vakto.out" 2>&1 &
 VAKTO_PID=$!
 E2E_PIDS+=($VAKTO_PID)
-wait_window Vakto 15 > /dev/null || fail "the main window did not appear"
+win=$(wait_window Vakto 15) || fail "the main window did not appear"
 wait_for 100 reader has "push button" "Timer 10 minutes" || fail "no button 'Timer 10 minutes': $(reader tree 2>&1)"
 reader tree > "$E2E_TMP/tree.txt"
 echo "ok: the window 'Vakto' shows $(wc -l < "$E2E_TMP/tree.txt") objects to a reader"
@@ -48,6 +48,12 @@ grep -q "^$toggle|Project 3: Project 3, 0 hours 0 minutes|" "$E2E_TMP/tree.txt" 
 grep -q "^$toggle|Punch clock off|" "$E2E_TMP/tree.txt" || fail "no punch clock toggle"
 grep "^$toggle|Alarm|" "$E2E_TMP/tree.txt" | grep -q checked && fail "the alarm reads as on at start-up"
 echo "ok: presets, projects, toggles, labels and the link by role and name"
+
+# The reader follows the keyboard: Tab puts the focus on the header's alarm toggle.
+xdotool windowfocus --sync "$win"
+xdotool key Tab
+wait_for 30 reader state Alarm focused || fail "after Tab the header's 'Alarm' is not focused: $(reader tree | head -1)"
+echo "ok: Tab's focus reaches the reader"
 
 # The preset's action is its click: a timer of ten minutes.
 reader do "Timer 10 minutes" || fail "the action of 'Timer 10 minutes' failed"
