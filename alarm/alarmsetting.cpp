@@ -103,6 +103,21 @@ void ToggleSettingMode(Vakto& v) {
     SetAlarm(v, v.alarm.editAlarmTime);
 }
 
+void CancelSettingMode(Vakto& v) {
+    if (v.alarm.alarmSet == 0) return;
+    v.alarm.alarmSet = 0;
+    v.alarm.editAlarmTime = v.alarm.alarmTime;
+    for (Element& e : v.main.imgCorrect) {
+        SetVisible(e, false);
+        SetPos(e, e.rect.left(), v.app.arrowTop);
+    }
+    // The digits show what they showed before setting mode: the armed time, or nothing.
+    if (v.alarm.alarmOff == 0)
+        ShowAlarmDigits(v);
+    else
+        ClearAlarmDigits(v);
+}
+
 void StepAlarmDigit(Vakto& v, int i) {
     const QString& s = v.alarm.editAlarmTime;
     int d[4] = {DigitAt(s, 0), DigitAt(s, 1), DigitAt(s, 3), DigitAt(s, 4)};

@@ -19,6 +19,8 @@ std::int64_t CurrentKey(const Vakto& v);
 void StartTimer(Vakto& v, std::int16_t minutes);
 // Click on the alarm digits: enter setting mode, or leave it and apply the edited time.
 void ToggleSettingMode(Vakto& v);
+// Leaves setting mode with the alarm as it was before: the edited time is dropped.
+void CancelSettingMode(Vakto& v);
 // Arrow i (0 hour tens, 1 hour units, 2 minute tens, 3 minute units) steps editAlarmTime upwards.
 void StepAlarmDigit(Vakto& v, int i);
 // Minutes for a drag of the mark to `angle` degrees with the countdown at `countdown`;

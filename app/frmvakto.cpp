@@ -1,5 +1,6 @@
 #include "app/frmvakto.h"
 
+#include "app/keyboard.h"
 #include "app/mainwindow.h"
 #include "app/pointer.h"
 #include "app/shell.h"
@@ -47,6 +48,8 @@ FrmVakto::FrmVakto(Shell& shell)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowIcon(shell.pixmaps().icon(QStringLiteral("ICO1")));
+    // Keys reach the window; a click does not take the keyboard from the description editor.
+    setFocusPolicy(Qt::TabFocus);
 
     for (Element* e : m_v.main.mainOrder)
         m_all.push_back({e, QRect()});
@@ -73,6 +76,8 @@ QLineEdit* FrmVakto::descriptionEditor() {
         m_edit->setFont(f);
         m_edit->setTextMargins(0, 0, 0, 0);
         m_edit->hide();
+        m_edit->setAccessibleName(QStringLiteral("Project name"));
+        m_edit->installEventFilter(this);
         connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& t) { m_v.main.txtDescription.text = t; });
     }
     return m_edit;
@@ -119,6 +124,7 @@ void FrmVakto::sync(bool now) {
         p.rect = r;
     }
     m_v.analog.changed.fill(QRect());
+    changed |= focusRingChange();
     // A tick's changes go to the X server at once; what cannot go that way Qt repaints. Under the
     // Wayland sub-surface every change goes to it, or it would hide the change.
     if ((now || m_wl) && !changed.isEmpty()) changed = showDirect(changed);
@@ -141,6 +147,8 @@ void FrmVakto::sync(bool now) {
     QLineEdit* edit = descriptionEditor();
     if (edit->text() != t.text) edit->setText(t.text);
     if (edit->isVisible() != t.visible) {
+        // The window takes the keyboard back first: Qt would hand it on as if Tab were pressed.
+        if (!t.visible && edit->hasFocus()) setFocus(Qt::OtherFocusReason);
         edit->setVisible(t.visible);
         if (t.visible) edit->setFocus();
     }
@@ -181,6 +189,7 @@ void FrmVakto::paintEvent(QPaintEvent* ev) {
     // path, which splits larger fills over a thread pool.
     for (const QRect& clip : ev->region())
         paintRect(p, clip);
+    paintFocusRing(p, ev->region());
 }
 
 template <typename Draw> bool FrmVakto::forEachLayer(const QRect& clip, Draw&& draw) const {
@@ -231,6 +240,7 @@ X11Output* FrmVakto::directOutput() {
 }
 
 bool FrmVakto::eventFilter(QObject* watched, QEvent* e) {
+    if (m_edit && watched == m_edit) return editorEvent(e);
     if (e->type() == QEvent::Expose && watched == windowHandle()) update();
     return QWidget::eventFilter(watched, e);
 }
@@ -248,7 +258,11 @@ WaylandOutput* FrmVakto::waylandOutput() {
     QRect area = windowRect(m_v.main.picClock) | windowRect(m_v.main.imgSet[5]) | windowRect(m_v.main.imgSet[6]);
     for (const Element& e : m_v.main.imgTime)
         area |= windowRect(e);
-    m_wl = WaylandOutput::create(win, area & rect(), m_scale);
+    area &= rect();
+    // The focus ring is Qt's to paint: while it lies there, Qt paints the area; the sub-surface
+    // comes back once it has moved on.
+    if (m_ring.intersects(area)) return nullptr;
+    m_wl = WaylandOutput::create(win, area, m_scale);
     if (!m_wl) {
         m_wlUnavailable = true;
         return nullptr;
@@ -278,6 +292,10 @@ void FrmVakto::hideEvent(QHideEvent* e) {
 }
 
 QRegion FrmVakto::showDirect(const QRegion& changes) {
+    if (m_wl && m_ring.intersects(m_wl->area())) {
+        dropWayland(); // Qt repaints the area, ring included
+        return changes;
+    }
     if (WaylandOutput* wl = directOutput() ? nullptr : waylandOutput()) {
         QRegion rest;
         for (const QRect& r : changes) {
@@ -340,6 +358,7 @@ bool FrmVakto::compose(const QRect& r) {
     // The layers paintRect paints, without a painter. Texts are left to paintRect.
     if (!rect().contains(r)) return false;
     if (m_edit && m_edit->isVisible() && m_edit->geometry().intersects(r)) return false;
+    if (m_ring.intersects(r)) return false;
     // Room for the whole window, made once per scale: a tick neither allocates nor clears it.
     const int s = m_scale;
     const std::size_t whole = std::size_t(width() * s) * std::size_t(height() * s);
@@ -365,6 +384,7 @@ bool FrmVakto::compose(const QRect& r) {
 }
 
 void FrmVakto::mousePressEvent(QMouseEvent* ev) {
+    MousePressed(m_v);
     PointerPress(m_v, ev->position().toPoint(), int(ev->button()));
     m_shell.sync();
 }

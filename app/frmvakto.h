@@ -25,6 +25,11 @@ public:
     QLineEdit* descriptionEditor();
     // True while the next close comes from the program itself (unload), not from the user.
     void setSystemClose(bool on) { m_systemClose = on; }
+    Vakto& vakto() { return m_v; }
+    // An accessible action: what a click on the core's access item does, then the repaint.
+    void activateItem(int item);
+    // After sync(): the keyboard's widget (the editor or the window) and the reader's events.
+    void syncKeyboard();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -34,6 +39,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    // Tab and Shift+Tab, also from the editor: they move the core's focus, not Qt's.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Painted {
@@ -78,4 +86,12 @@ private:
     bool m_paintedSinceShow = false;
     std::vector<quint32> m_scratch; // one rectangle of composed pixels, row after row
     int m_scale = 1;                // of the pictures drawn: 1 or 2 device pixels per window pixel
+    // The focus ring as last painted, window pixels; empty while none shows. Qt paints it, so
+    // nothing past Qt may paint there.
+    QRect m_ring;
+    // Where the ring was and is now, when it moved, came or went since the last call.
+    QRegion focusRingChange();
+    void paintFocusRing(QPainter& p, const QRegion& region);
+    // The description editor's events: its focus, Escape and Return. True where it is done with one.
+    bool editorEvent(QEvent* e);
 };

@@ -2,14 +2,17 @@
 
 #include "about/frmabout.h"
 #include "alarm/frmalarm.h"
+#include "app/accessibleui.h"
 #include "app/frmvakto.h"
 #include "app/startup.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QEvent>
 #include <algorithm>
 
 Shell::Shell(Vakto& v) : m_v(v) {
+    InstallVaktoAccessibility();
     m_main = new FrmVakto(*this);
     m_timer1.setSingleShot(true);
     m_timer1.setTimerType(Qt::PreciseTimer);
@@ -46,9 +49,15 @@ void Shell::syncNow() {
 
 void Shell::syncWith(bool now) {
     m_main->sync(now);
+    m_main->syncKeyboard();
     if (m_v.alarmWin.open && !m_alarm) {
         m_alarm = new FrmAlarm(*this);
         m_alarm->show();
+        // A reader says an alert at once, whatever it was reading: the alarm rings.
+        if (QAccessible::isActive()) {
+            QAccessibleEvent ring(m_alarm.data(), QAccessible::Alert);
+            QAccessible::updateAccessibility(&ring);
+        }
     } else if (!m_v.alarmWin.open && m_alarm) {
         m_alarm->close();
         m_alarm->deleteLater();

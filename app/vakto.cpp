@@ -4,6 +4,7 @@
 #include "alarm/alarmsetting.h"
 #include "alarm/alarmstate.h"
 #include "alarm/announcer.h"
+#include "app/access.h"
 #include "app/mainwindow.h"
 #include "punch/ledger.h"
 #include "punch/punch.h"
@@ -21,4 +22,5 @@ Vakto::Vakto(Ports p, QString programFolder) : ports(p) {
     InstallPunchHandlers(*this);
     InstallLedgerHandlers(*this);
     InstallAboutHandlers(*this);
+    BuildAccessModel(*this);
 }

@@ -4,6 +4,7 @@
 // per iteration inside the timed loop.
 
 #include "alarm/alarmsetting.h"
+#include "app/access.h"
 #include "app/startup.h"
 #include "clockface/analog.h"
 #include "clockface/wuline.h"
@@ -179,6 +180,23 @@ void BM_TickMinute(benchmark::State& state) {
 BENCHMARK(BM_TickMinute);
 
 // Reading the ledger at start-up, and rewriting it whole (a new file renamed into place).
+// What a reader costs each second while one listens: the tick, then the round that finds out what
+// changed for it (every item's name and state compared with what it was told).
+void BM_TickSecondWithReader(benchmark::State& state) {
+    RunningCore core;
+    const std::vector<QDateTime> at = core.readings(10, 8, 8, 1, 58);
+    AccessChanges(core.v);
+    const long before = g_allocations.load();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        core.tickAt(at[i]);
+        benchmark::DoNotOptimize(AccessChanges(core.v));
+        i = (i + 1) % at.size();
+    }
+    SetAllocCounter(state, before);
+}
+BENCHMARK(BM_TickSecondWithReader);
+
 void BM_LoadProjects(benchmark::State& state) {
     RunningCore core;
     {

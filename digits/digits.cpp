@@ -46,3 +46,14 @@ void ShowTwoDigits(Element& tens, Element& units, int value) {
     SetPic(tens, Strip::imgSet, t);
     SetPic(units, Strip::imgSet, value - 10 * t);
 }
+
+QString RowTime(const std::array<Element, 5>& row) {
+    QString s;
+    for (int i : {0, 1, 3, 4}) {
+        const PicRef& p = row[static_cast<std::size_t>(i)].pic;
+        if (p.strip != Strip::imgTime || p.index < 0 || p.index > 9) return QString();
+        if (i == 3) s += QLatin1Char(':');
+        s += QChar(u'0' + p.index);
+    }
+    return s;
+}

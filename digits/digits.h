@@ -11,3 +11,6 @@ void ShowAlarmDigits(Vakto& v);
 void ClearAlarmDigits(Vakto& v);
 // Shows a value 0..99 in two small digits (countdown), leading zero shown.
 void ShowTwoDigits(Element& tens, Element& units, int value);
+// "hh:mm" that a row of five big digits shows, empty while any digit is blank. The colon plays no
+// part, so that its blinking changes nothing.
+QString RowTime(const std::array<Element, 5>& row);

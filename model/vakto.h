@@ -176,6 +176,37 @@ struct DepotModel {
     std::array<QImage, 6> imgDial; // the dial faces, kept in core: DrawClock restores from them
 };
 
+// ---- keyboard and screen reader ----------------------------------------------------------------
+// What an item of the accessible tree is to a listener.
+enum class AccessRole : std::uint8_t { Button, Toggle, Label, Link, Editor };
+
+// One item of the main window's accessible tree. Items never come or go: an element that is hidden
+// stays an item with an invisible state, so that its place (its id for the reader) holds for the
+// window's life.
+struct AccessItem {
+    const char* id = ""; // stable, for tests and readers: "preset4", "time", "arrow2"
+    AccessRole role = AccessRole::Button;
+    Element* target = nullptr; // the element that is clicked, and whose place is the item's
+    Element* last = nullptr;   // a label spanning a row of elements: the row's last one
+    bool focusable = false;    // a stop of Tab and Shift+Tab
+    bool exposed = true;       // false where the shell has a real widget for it (the text box)
+};
+
+// What a reader was last told about each item, to announce only what changed.
+struct AccessSeen {
+    QString name;
+    bool checked = false;
+    bool visible = false;
+};
+
+struct AccessModel {
+    std::vector<AccessItem> items; // reading order; Tab follows it through the focusable ones
+    int focus = -1;                // index into items, -1 = none yet
+    bool ring = false;             // the focus ring shows: the keyboard was used since the last mouse press
+    std::vector<AccessSeen> seen;  // empty until the first announcement round
+    int seenFocus = -1;            // the focus a reader was last told of
+};
+
 constexpr std::int64_t SecondsPerDay = 86400;
 
 // A local wall-clock second as one number: days since the Julian epoch * 86400 + seconds of the day.
@@ -196,6 +227,7 @@ struct Vakto {
     MainModel main;
     AlarmWindowModel alarmWin;
     DepotModel depot;
+    AccessModel access;
 
     QString& curHour() { return time.curParts.hour; }
     QString& curMinute() { return time.curParts.minute; }

@@ -582,6 +582,15 @@ void CommitDescription(Vakto& v) {
     SetVisible(v.main.lblDescription, true);
 }
 
+void CancelDescription(Vakto& v) {
+    if (!v.main.txtDescription.visible) return;
+    const ProjectRec* rec = SelectedRecord(v);
+    // The next opening starts from the stored name again, not from what was typed.
+    if (rec) SetText(v.main.txtDescription, rec->name);
+    SetVisible(v.main.txtDescription, false);
+    SetVisible(v.main.imgDescription, false);
+}
+
 void InstallLedgerHandlers(Vakto& v) {
     v.main.lblDescription.onClick = OnLabelClick;
     v.main.imgDescription.onClick = OnConfirmClick;

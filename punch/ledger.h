@@ -54,4 +54,6 @@ QString SayProjectTime(const Vakto& v, std::int16_t parWhat);
 // Description line: the label click opens the editor, the confirm button commits it.
 void OpenDescriptionEditor(Vakto& v);
 void CommitDescription(Vakto& v);
+// Closes the editor without a change: the record and the line keep their name and time.
+void CancelDescription(Vakto& v);
 void InstallLedgerHandlers(Vakto& v);

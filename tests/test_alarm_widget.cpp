@@ -8,6 +8,7 @@
 #include "alarm/sound.h"
 #include "app/frmvakto.h"
 #include "app/shell.h"
+#include "digits/digits.h"
 #include "tests/support/harness.h"
 
 #include <QGroupBox>
@@ -91,6 +92,8 @@ private slots:
     void clicks_data();
     void clicks();
     void arrowClick();
+    void settingModeKeys_data();
+    void settingModeKeys();
     void dragTheMark();
     void alarmWindowLayout();
     void closing_data();
@@ -130,18 +133,35 @@ void TestAlarmWidget::cleanup() {
 
 void TestAlarmWidget::clicks_data() {
     QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("keys"); // typed instead of the click where given
     QTest::addColumn<QString>("alarm");
     QTest::addColumn<int>("countdown");
-    QTest::newRow("preset 10") << QPoint(221 + 11, 164 + 12) << "14:17:31" << 10;
-    QTest::newRow("hot spot 3") << DialOrigin + QPoint(115 + 8, 60 + 8) << "14:22:31" << 15;
-    QTest::newRow("centre button") << DialOrigin + QPoint(69, 69) << "14:07:35" << 0;
+    QTest::newRow("preset 10") << QPoint(221 + 11, 164 + 12) << ""
+                               << "14:17:31" << 10;
+    QTest::newRow("hot spot 3") << DialOrigin + QPoint(115 + 8, 60 + 8) << ""
+                                << "14:22:31" << 15;
+    QTest::newRow("centre button") << DialOrigin + QPoint(69, 69) << ""
+                                   << "14:07:35" << 0;
+    // Four header buttons and twelve projects, the punch button, then the presets from 00.
+    QTest::newRow("preset 10 by Tab and Space") << QPoint() << "Tab*22 Space"
+                                                << "14:17:31" << 10;
+    QTest::newRow("preset 10 by Shift+Tab and Return") << QPoint() << "Shift+Tab*9 Return"
+                                                       << "14:17:31" << 10;
+    QTest::newRow("preset 00 by Space, then 60") << QPoint() << "Tab*18 Space Tab*9 Space"
+                                                 << "15:07:31" << 60;
+    QTest::newRow("centre button by Space") << QPoint() << "Shift+Tab*3 Space"
+                                            << "14:07:35" << 0;
 }
 
 void TestAlarmWidget::clicks() {
     QFETCH(QPoint, at);
+    QFETCH(QString, keys);
     QFETCH(QString, alarm);
     QFETCH(int, countdown);
-    QTest::mouseClick(main(), Qt::LeftButton, {}, at);
+    if (keys.isEmpty())
+        QTest::mouseClick(main(), Qt::LeftButton, {}, at);
+    else
+        TypeKeys(main(), keys);
     QCOMPARE(v().alarm.alarmTime, alarm);
     QCOMPARE(v().alarm.alarmOff, std::int16_t(0));
     QCOMPARE(v().alarm.countdownMinutes, std::int16_t(countdown));
@@ -165,6 +185,64 @@ void TestAlarmWidget::arrowClick() {
     QCOMPARE(v().alarm.alarmOff, std::int16_t(0));
 }
 
+void TestAlarmWidget::settingModeKeys_data() {
+    QTest::addColumn<QString>("keys"); // at 14:07:31, the alarm off at 14:07:00
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("alarm");
+    QTest::addColumn<int>("off");
+    QTest::addColumn<QString>("digits"); // what the alarm digits show, "" for blank
+    QTest::addColumn<QString>("focus");
+    // Shift+Tab from nowhere reaches the last stop, the alarm digits.
+    QTest::newRow("Space on the digits: setting mode") << "Shift+Tab Space" << 1 << "14:07:00"
+                                                       << "14:07:00" << 1 << "14:07"
+                                                       << "alarm";
+    QTest::newRow("Up steps the minute") << "Shift+Tab Space Up" << 1 << "14:08:00"
+                                         << "14:07:00" << 1 << "14:08"
+                                         << "arrow3";
+    QTest::newRow("Left twice: the minute tens") << "Shift+Tab Space Left Left Up" << 1 << "14:17:00"
+                                                 << "14:07:00" << 1 << "14:17"
+                                                 << "arrow2";
+    QTest::newRow("Right: the hour tens, 14 gives 20") << "Shift+Tab Space Right Up" << 1 << "20:07:00"
+                                                       << "14:07:00" << 1 << "20:07"
+                                                       << "arrow0";
+    QTest::newRow("Right twice: the hour") << "Shift+Tab Space Right Right Up Up" << 1 << "16:07:00"
+                                           << "14:07:00" << 1 << "16:07"
+                                           << "arrow1";
+    QTest::newRow("Space on an arrow steps it") << "Shift+Tab Space Left Space" << 1 << "14:08:00"
+                                                << "14:07:00" << 1 << "14:08"
+                                                << "arrow3";
+    QTest::newRow("Down does nothing: the arrows count up") << "Shift+Tab Space Down" << 1 << "14:07:00"
+                                                            << "14:07:00" << 1 << "14:07"
+                                                            << "alarm";
+    QTest::newRow("Return arms") << "Shift+Tab Space Up Return" << 0 << "14:08:00"
+                                 << "14:08:00" << 0 << "14:08"
+                                 << "alarm";
+    QTest::newRow("Escape leaves as it was") << "Shift+Tab Space Up Up Escape" << 0 << "14:07:00"
+                                             << "14:07:00" << 1 << ""
+                                             << "alarm";
+    QTest::newRow("Escape keeps a running timer") << "Tab*22 Space Tab*8 Space Up Escape" << 0 << "14:17:31"
+                                                  << "14:17:31" << 0 << "14:17"
+                                                  << "alarm";
+    QTest::newRow("arrow keys outside setting mode: nothing") << "Shift+Tab Up Left" << 0 << ""
+                                                              << "14:07:00" << 1 << ""
+                                                              << "alarm";
+}
+
+void TestAlarmWidget::settingModeKeys() {
+    QFETCH(QString, keys);
+    TypeKeys(main(), keys);
+    QTEST(int(v().alarm.alarmSet), "setting");
+    QTEST(v().alarm.editAlarmTime, "edit");
+    QTEST(v().alarm.alarmTime, "alarm");
+    QTEST(int(v().alarm.alarmOff), "off");
+    QTEST(RowTime(v().main.imgAlarm), "digits");
+    QTEST(QString::fromLatin1(v().access.items[std::size_t(v().access.focus)].id), "focus");
+    // The arrows show exactly in setting mode.
+    for (const Element& e : v().main.imgCorrect)
+        QCOMPARE(e.visible, v().alarm.alarmSet != 0);
+}
+
 void TestAlarmWidget::dragTheMark() {
     const QPoint mark = v().main.imgMark.rect.translated(DialOrigin).center();
     QTest::mousePress(main(), Qt::LeftButton, {}, mark);
@@ -186,6 +264,7 @@ void TestAlarmWidget::alarmWindowLayout() {
     QVERIFY(w->isVisible());
     QVERIFY(!w->isModal());
     QCOMPARE(w->windowTitle(), QStringLiteral("Alarm"));
+    QCOMPARE(w->accessibleName(), QStringLiteral("Alarm 14:07")); // what a reader says of its digits
     QCOMPARE(w->size(), QSize(182, 129));
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QCOMPARE(w->frame()->title(), QStringLiteral("Alarm"));

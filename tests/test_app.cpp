@@ -1,6 +1,7 @@
 // The application shell's core: time texts, the tick, the element layout, header buttons,
 // close requests and quitting.
 
+#include "app/access.h"
 #include "app/mainwindow.h"
 #include "app/pointer.h"
 #include "app/startup.h"
@@ -27,6 +28,41 @@ QString RowText(const std::array<Element, 5>& row) {
     }
     return s;
 }
+// Runs a script of what a user (or a reader) does, words separated by spaces:
+// "do:ID" the item's action, "tick:N" N seconds ticking each, "project:K=NAME,H,M" a ledger record.
+void Script(Harness& h, const QString& script) {
+    for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString what = step.section(QLatin1Char(':'), 0, 0);
+        const QString arg = step.section(QLatin1Char(':'), 1);
+        if (what == QLatin1String("do")) {
+            const int i = AccessIndex(*h.v, arg.toLatin1().constData());
+            QVERIFY2(i >= 0, qPrintable(step));
+            QVERIFY2(AccessActivate(*h.v, i), qPrintable(step));
+        } else if (what == QLatin1String("tick")) {
+            for (int n = 0; n < arg.toInt(); ++n) {
+                h.clock.advance(1);
+                h.tick();
+            }
+        } else if (what == QLatin1String("project")) {
+            const QStringList f = arg.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+            ProjectRec& r = h.v->punch.projects[std::size_t(arg.section(QLatin1Char('='), 0, 0).toInt() - 1)];
+            r.name = f[0];
+            r.hours = std::int16_t(f[1].toInt());
+            r.minutes = std::int16_t(f[2].toInt());
+        } else {
+            QFAIL(qPrintable(step));
+        }
+    }
+}
+// What a reader is told, one "id:kind" per change, in the order of the items.
+QString ChangesText(Vakto& v) {
+    static const char* const kinds[] = {"name", "checked", "shown", "hidden", "focus"};
+    QStringList out;
+    for (const AccessChange& c : AccessChanges(v))
+        out << QStringLiteral("%1:%2").arg(QLatin1String(v.access.items[std::size_t(c.item)].id),
+                                           QLatin1String(kinds[c.kind]));
+    return out.join(QLatin1Char(' '));
+}
 QString SecondsText(const MainModel& m) {
     return QString::number(m.imgSet[5].pic.index) + QString::number(m.imgSet[6].pic.index);
 }
@@ -48,6 +84,10 @@ private slots:
     void layout_data();
     void layout();
     void stackingOnTheDescriptionLine();
+    void accessItems_data();
+    void accessItems();
+    void accessChanges_data();
+    void accessChanges();
     void headerHover_data();
     void headerHover();
     void bareMoveRestoresPresets();
@@ -290,6 +330,170 @@ void TestApp::stackingOnTheDescriptionLine() {
     QCOMPARE(HitTest(*h.v, {240, 100}), nullptr); // bare skin left of the dial
     QCOMPARE(HitTest(*h.v, {248 + 64 + 4, 20 + 4 + 4}), &m.imgMark);
     QCOMPARE(HitTest(*h.v, {248 + 30, 20 + 40}), &m.picClock);
+}
+
+void TestApp::accessItems_data() {
+    QTest::addColumn<QString>("script"); // after start-up at 14:07:31
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("visible");
+    const int button = int(AccessRole::Button), toggle = int(AccessRole::Toggle), label = int(AccessRole::Label);
+    QTest::newRow("the time, no seconds") << ""
+                                          << "time" << label << "14:07" << false << true;
+    QTest::newRow("preset 00") << ""
+                               << "preset0" << button << "Timer 0 minutes" << false << true;
+    QTest::newRow("preset 01") << ""
+                               << "preset1" << button << "Timer 1 minute" << false << true;
+    QTest::newRow("preset 10") << ""
+                               << "preset4" << button << "Timer 10 minutes" << false << true;
+    QTest::newRow("preset 60") << ""
+                               << "preset9" << button << "Timer 60 minutes" << false << true;
+    QTest::newRow("header alarm, off") << ""
+                                       << "alarmHeader" << toggle << "Alarm" << false << true;
+    QTest::newRow("header alarm, on by preset 10") << "do:preset4"
+                                                   << "alarmHeader" << toggle << "Alarm" << true << true;
+    QTest::newRow("centre alarm, on by its own action") << "do:alarmCentre"
+                                                        << "alarmCentre" << toggle << "Alarm" << true << true;
+    QTest::newRow("centre alarm, off again") << "do:alarmCentre do:alarmHeader"
+                                             << "alarmCentre" << toggle << "Alarm" << false << true;
+    QTest::newRow("countdown, none") << ""
+                                     << "countdown" << label << "No countdown" << false << true;
+    QTest::newRow("countdown of preset 10") << "do:preset4"
+                                            << "countdown" << label << "Countdown 10 minutes" << false << true;
+    QTest::newRow("countdown a minute later") << "do:preset4 tick:29"
+                                              << "countdown" << label << "Countdown 9 minutes" << false << true;
+    QTest::newRow("alarm digits, blank") << ""
+                                         << "alarm" << button << "Alarm time not set" << false << true;
+    QTest::newRow("alarm digits of preset 10") << "do:preset4"
+                                               << "alarm" << button << "Alarm time 14:17" << false << true;
+    QTest::newRow("alarm digits in setting mode") << "do:alarm"
+                                                  << "alarm" << button << "Alarm time 14:07" << false << true;
+    QTest::newRow("alarm digits, minute stepped") << "do:alarm do:arrow3"
+                                                  << "alarm" << button << "Alarm time 14:08" << false << true;
+    QTest::newRow("hour arrow, hidden") << ""
+                                        << "arrow1" << button << "Hour up" << false << false;
+    QTest::newRow("hour arrow in setting mode") << "do:alarm"
+                                                << "arrow1" << button << "Hour up" << false << true;
+    QTest::newRow("minute tens arrow") << "do:alarm"
+                                       << "arrow2" << button << "Minute tens up" << false << true;
+    QTest::newRow("project 3") << ""
+                               << "project3" << toggle << "Project 3: Project 3, 0 hours 0 minutes" << false << true;
+    QTest::newRow("project 3 with hours, selected")
+        << "project:3=Website,12,30 do:project3"
+        << "project3" << toggle << "Project 3: Website, 12 hours 30 minutes" << true << true;
+    QTest::newRow("project 1, one hour one minute")
+        << "project:1=Mail,1,1"
+        << "project1" << toggle << "Project 1: Mail, 1 hour 1 minute" << false << true;
+    QTest::newRow("project 3 selected, then 5")
+        << "do:project3 do:project5"
+        << "project3" << toggle << "Project 3: Project 3, 0 hours 0 minutes" << false << true;
+    QTest::newRow("description line, hidden") << ""
+                                              << "description" << button << "" << false << false;
+    QTest::newRow("description line of project 3") << "do:project3"
+                                                   << "description" << button << "Project 3 [0:00]" << false << true;
+    QTest::newRow("punch clock, off") << ""
+                                      << "punch" << toggle << "Punch clock off" << false << true;
+    QTest::newRow("punch clock, on") << "do:punch"
+                                     << "punch" << toggle << "Punch clock on, 0 minutes" << true << true;
+    QTest::newRow("punch clock, a minute on") << "do:punch tick:29"
+                                              << "punch" << toggle << "Punch clock on, 1 minute" << true << true;
+    QTest::newRow("announcer at start") << ""
+                                        << "announcer" << button << "Announcer every 15 minutes" << false << true;
+    QTest::newRow("announcer clicked") << "do:announcer"
+                                       << "announcer" << button << "Announcer every 20 minutes" << false << true;
+    QTest::newRow("announcer clicked to off") << "do:announcer do:announcer do:announcer do:announcer"
+                                              << "announcer" << button << "Announcer off" << false << true;
+    QTest::newRow("hot spot 3") << ""
+                                << "hotspot3" << button << "Dial timer 15 minutes" << false << true;
+    QTest::newRow("hot spot 0, below the mark") << ""
+                                                << "hotspot0" << button << "Dial timer 0 minutes" << false << true;
+    QTest::newRow("hide") << ""
+                          << "hide" << button << "Hide to tray" << false << true;
+    QTest::newRow("quit") << ""
+                          << "quit" << button << "Quit" << false << true;
+    QTest::newRow("link") << ""
+                          << "link" << int(AccessRole::Link) << "Maker's web page" << false << true;
+}
+
+void TestApp::accessItems() {
+    QFETCH(QString, script);
+    QFETCH(QString, id);
+    Harness h;
+    QVERIFY(h.start());
+    h.tick();
+    Script(h, script);
+    const int i = AccessIndex(*h.v, id.toLatin1().constData());
+    QVERIFY(i >= 0);
+    QTEST(int(h.v->access.items[std::size_t(i)].role), "role");
+    QTEST(AccessName(*h.v, i), "name");
+    QTEST(AccessChecked(*h.v, i), "checked");
+    QTEST(AccessVisible(*h.v, i), "visible");
+    QCOMPARE(AccessCheckable(*h.v, i), h.v->access.items[std::size_t(i)].role == AccessRole::Toggle);
+    // A shown button's action lands on the button itself, whatever lies over part of it.
+    const AccessItem& it = h.v->access.items[std::size_t(i)];
+    if (it.role == AccessRole::Label || !AccessVisible(*h.v, i)) return;
+    const std::optional<QPoint> at = AccessClickPoint(*h.v, i);
+    QVERIFY(at);
+    QCOMPARE(HitTest(*h.v, *at), it.target);
+}
+
+void TestApp::accessChanges_data() {
+    QTest::addColumn<QString>("before"); // after start-up at 14:07:31
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("alarm switched on") << ""
+                                       << "do:alarmHeader"
+                                       << "alarmHeader:checked alarmCentre:checked countdown:name alarm:name";
+    QTest::newRow("alarm switched off") << "do:preset4"
+                                        << "do:alarmCentre"
+                                        << "alarmHeader:checked alarmCentre:checked countdown:name alarm:name";
+    QTest::newRow("the alarm rings") << "do:preset1"
+                                     << "tick:60"
+                                     << "alarmHeader:checked time:name alarmCentre:checked countdown:name alarm:name";
+    QTest::newRow("project selected") << ""
+                                      << "do:project3"
+                                      << "project3:checked description:shown description:name";
+    QTest::newRow("another project") << "do:project3"
+                                     << "do:project5"
+                                     << "project3:checked project5:checked description:name";
+    QTest::newRow("punch clock started") << ""
+                                         << "do:punch"
+                                         << "punch:name punch:checked";
+    QTest::newRow("punch clock stopped") << "do:punch tick:40"
+                                         << "do:punch"
+                                         << "punch:name punch:checked";
+    QTest::newRow("a punched minute") << "do:punch"
+                                      << "tick:29"
+                                      << "time:name punch:name";
+    QTest::newRow("seconds pass: nothing") << ""
+                                           << "tick:28"
+                                           << "";
+    QTest::newRow("the minute turns") << "tick:28"
+                                      << "tick:1"
+                                      << "time:name";
+    QTest::newRow("a timer's seconds: nothing") << "do:preset4"
+                                                << "tick:28"
+                                                << "";
+    QTest::newRow("setting mode's blinking colon: nothing") << "do:alarm"
+                                                            << "tick:5"
+                                                            << "";
+    QTest::newRow("setting mode shows the arrows") << ""
+                                                   << "do:alarm"
+                                                   << "alarm:name arrow0:shown arrow1:shown arrow2:shown arrow3:shown";
+}
+
+void TestApp::accessChanges() {
+    QFETCH(QString, before);
+    QFETCH(QString, action);
+    Harness h;
+    QVERIFY(h.start());
+    h.tick();
+    Script(h, before);
+    ChangesText(*h.v); // what a reader was told up to here
+    Script(h, action);
+    QTEST(ChangesText(*h.v), "told");
 }
 
 void TestApp::headerHover_data() {

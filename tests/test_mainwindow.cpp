@@ -2,13 +2,16 @@
 // (a golden picture at a fixed time) and takes the user's clicks at the elements' places.
 
 #include "alarm/alarmsetting.h"
+#include "app/access.h"
 #include "app/frmvakto.h"
+#include "app/keyboard.h"
 #include "app/mainwindow.h"
 #include "app/shell.h"
 #include "app/shellports.h"
 #include "app/startup.h"
 #include "model/pixmaps.h"
 #include "tests/support/fakes.h"
+#include "tests/support/harness.h"
 #include "tray/traymenu.h"
 
 #include <QtTest>
@@ -119,6 +122,8 @@ private slots:
     void systemClockShowsTheWallClock_data();
     void systemClockShowsTheWallClock();
     void windowIsFramelessFixedSize();
+    void keyboardFocus_data();
+    void keyboardFocus();
     void clickOnHeaderXQuits();
 };
 
@@ -177,17 +182,27 @@ void TestMainWindow::movedElementFailsTheGolden() {
 void TestMainWindow::screenMatchesAFullPaintEverySecond_data() {
     QTest::addColumn<QTime>("start");
     QTest::addColumn<int>("seconds");
-    QTest::addColumn<int>("timer");  // minutes, 0 = none
-    QTest::addColumn<bool>("cover"); // then another window covers the dial and goes away
-    QTest::addColumn<int>("away");   // then seconds hidden (in the tray) or minimised, no tick meanwhile
-    QTest::addColumn<bool>("tray");  // hidden and shown by the tray; else minimised and restored
-    QTest::newRow("10:15:20, across a minute") << QTime(10, 15, 20) << 45 << 0 << false << 0 << false;
-    QTest::newRow("10:59:50, across the hour, a timer running") << QTime(10, 59, 50) << 15 << 3 << false << 0 << false;
-    QTest::newRow("10:15:20, then covered and uncovered") << QTime(10, 15, 20) << 5 << 0 << true << 0 << false;
+    QTest::addColumn<int>("timer");    // minutes, 0 = none
+    QTest::addColumn<bool>("cover");   // then another window covers the dial and goes away
+    QTest::addColumn<int>("away");     // then seconds hidden (in the tray) or minimised, no tick meanwhile
+    QTest::addColumn<bool>("tray");    // hidden and shown by the tray; else minimised and restored
+    QTest::addColumn<QString>("keys"); // typed first: the focus ring where the tick paints
+    QTest::newRow("10:15:20, across a minute") << QTime(10, 15, 20) << 45 << 0 << false << 0 << false << "";
+    QTest::newRow("10:59:50, across the hour, a timer running")
+        << QTime(10, 59, 50) << 15 << 3 << false << 0 << false << "";
+    QTest::newRow("10:15:20, then covered and uncovered") << QTime(10, 15, 20) << 5 << 0 << true << 0 << false << "";
     // Asleep, no tick came; back at 10:18:57 it shows that second at once.
     QTest::newRow("10:15:20, in the tray, shown again mid-minute")
-        << QTime(10, 15, 20) << 2 << 5 << false << 215 << true;
-    QTest::newRow("10:15:20, minimised, restored mid-minute") << QTime(10, 15, 20) << 2 << 5 << false << 215 << false;
+        << QTime(10, 15, 20) << 2 << 5 << false << 215 << true << "";
+    QTest::newRow("10:15:20, minimised, restored mid-minute")
+        << QTime(10, 15, 20) << 2 << 5 << false << 215 << false << "";
+    // The punch button lies on the dial, whose hands change every second.
+    QTest::newRow("10:59:50, the focus ring on the punch button, a timer running")
+        << QTime(10, 59, 50) << 15 << 3 << false << 0 << false << "Tab*17";
+    QTest::newRow("10:15:20, the focus ring on the centre, where the hands meet")
+        << QTime(10, 15, 20) << 5 << 0 << false << 0 << false << "Shift+Tab*3";
+    QTest::newRow("10:15:20, the focus ring from the centre to the announcer")
+        << QTime(10, 15, 20) << 5 << 0 << false << 0 << false << "Shift+Tab*3 Tab";
 }
 
 void TestMainWindow::screenMatchesAFullPaintEverySecond() {
@@ -201,11 +216,14 @@ void TestMainWindow::screenMatchesAFullPaintEverySecond() {
     QFETCH(bool, cover);
     QFETCH(int, away);
     QFETCH(bool, tray);
+    QFETCH(QString, keys);
     Real r(start);
     QVERIFY(Startup(*r.v));
     if (timer) StartTimer(*r.v, std::int16_t(timer));
     r.shell->sync();
     QVERIFY(QTest::qWaitForWindowExposed(r.w()));
+    TypeKeys(r.w(), keys);
+    QVERIFY(keys.isEmpty() || r.v->access.ring);
     const auto stale = [&r] {
         const QImage full = r.grab();
         const QImage screen = OnScreen(r.w(), full);
@@ -298,6 +316,90 @@ void TestMainWindow::windowIsFramelessFixedSize() {
     QCOMPARE(r.w()->size(), QSize(385, 195));
     QCOMPARE(r.w()->minimumSize(), r.w()->maximumSize());
     QCOMPARE(r.w()->windowTitle(), QStringLiteral("Vakto"));
+}
+
+void TestMainWindow::keyboardFocus_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("mouse"); // then a mouse press on the bare skin
+    // Reading order: the header, the projects, the punch button, the presets, the dial's
+    // buttons, the alarm digits (their arrows only in setting mode).
+    QTest::newRow("Tab: the header's alarm") << "Tab"
+                                             << "alarmHeader" << false;
+    QTest::newRow("Tab 2: the link") << "Tab*2"
+                                     << "link" << false;
+    QTest::newRow("Tab 4: hide") << "Tab*4"
+                                 << "hide" << false;
+    QTest::newRow("Tab 5: project 1") << "Tab*5"
+                                      << "project1" << false;
+    QTest::newRow("Tab 16: project 12") << "Tab*16"
+                                        << "project12" << false;
+    QTest::newRow("Tab 17: the punch button") << "Tab*17"
+                                              << "punch" << false;
+    QTest::newRow("Tab 18: preset 00") << "Tab*18"
+                                       << "preset0" << false;
+    QTest::newRow("Tab 27: preset 60") << "Tab*27"
+                                       << "preset9" << false;
+    QTest::newRow("Tab 28: the centre button") << "Tab*28"
+                                               << "alarmCentre" << false;
+    QTest::newRow("Tab 29: the announcer") << "Tab*29"
+                                           << "announcer" << false;
+    QTest::newRow("Tab 30: the alarm digits") << "Tab*30"
+                                              << "alarm" << false;
+    QTest::newRow("Tab 31: round to the header") << "Tab*31"
+                                                 << "alarmHeader" << false;
+    QTest::newRow("Shift+Tab: the alarm digits") << "Shift+Tab"
+                                                 << "alarm" << false;
+    QTest::newRow("Tab, Shift+Tab: round to the alarm digits") << "Tab Shift+Tab"
+                                                               << "alarm" << false;
+    QTest::newRow("Tab 5, Shift+Tab: back to hide") << "Tab*5 Shift+Tab"
+                                                    << "hide" << false;
+    QTest::newRow("project 3 selected: its description line next") << "Tab*7 Space Tab*10"
+                                                                   << "description" << false;
+    QTest::newRow("a mouse press hides the ring") << "Tab*5"
+                                                  << "project1" << true;
+}
+
+void TestMainWindow::keyboardFocus() {
+    QFETCH(QString, keys);
+    QFETCH(bool, mouse);
+    Real r(QTime(10, 15, 20));
+    QVERIFY(Startup(*r.v));
+    r.shell->sync();
+    QVERIFY(QTest::qWaitForWindowExposed(r.w()));
+    const QImage before = r.grab();
+    TypeKeys(r.w(), keys);
+    QTEST(QString::fromLatin1(r.v->access.items[std::size_t(r.v->access.focus)].id), "focus");
+    const QRect ring = FocusRingRect(*r.v);
+    QCOMPARE(ring, AccessRect(*r.v, r.v->access.focus).adjusted(-1, -1, 1, 1));
+    QImage shot = r.grab();
+    // Two pixels of the accent cyan along the ring's straight edges, sharp: no blend, at 1x and at
+    // a device pixel ratio of 2 (where each of them is two device pixels).
+    const QColor cyan(40, 190, 230);
+    const int dpr = int(shot.devicePixelRatio());
+    QCOMPARE(shot.size(), QSize(385, 195) * dpr);
+    QCOMPARE(qreal(dpr), r.w()->devicePixelRatio());
+    const int midX = ring.center().x(), midY = ring.center().y();
+    const QRect window(0, 0, 385, 195);
+    for (const QPoint p : {QPoint(midX, ring.top()), QPoint(midX, ring.top() + 1), QPoint(ring.left(), midY),
+                           QPoint(ring.left() + 1, midY), QPoint(ring.right() - 1, midY), QPoint(ring.right(), midY),
+                           QPoint(midX, ring.bottom() - 1), QPoint(midX, ring.bottom())}) {
+        if (!window.contains(p)) continue;
+        for (int dy = 0; dy < dpr; ++dy)
+            for (int dx = 0; dx < dpr; ++dx)
+                QCOMPARE(shot.pixelColor(p.x() * dpr + dx, p.y() * dpr + dy), cyan);
+    }
+    // Nothing else changed but the ring (and what the keys did inside it).
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (!ring.contains(x / dpr, y / dpr) && shot.pixel(x, y) != before.pixel(x, y) &&
+                !keys.contains(QLatin1String("Space")))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 changed outside the ring").arg(x).arg(y)));
+    if (!mouse) return;
+    QTest::mousePress(r.w(), Qt::LeftButton, {}, QPoint(240, 100)); // the bare skin left of the dial
+    QTest::mouseRelease(r.w(), Qt::LeftButton, {}, QPoint(240, 100));
+    QVERIFY(FocusRingRect(*r.v).isEmpty());
+    QCOMPARE(DifferentPixels(r.grab(), before), 0);
 }
 
 void TestMainWindow::clickOnHeaderXQuits() {

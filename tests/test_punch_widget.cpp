@@ -1,6 +1,7 @@
 // The real main window on the offscreen platform: project buttons and the description editor,
 // reached through Qt mouse and key events.
 #include "app/frmvakto.h"
+#include "app/keyboard.h"
 #include "app/shell.h"
 #include "punch/ledger.h"
 #include "punch/punch.h"
@@ -30,6 +31,8 @@ class TestPunchWidget : public QObject {
     Q_OBJECT
 private slots:
     void projectButtonShowsName();
+    void descriptionKeys_data();
+    void descriptionKeys();
 };
 
 void TestPunchWidget::projectButtonShowsName() {
@@ -73,6 +76,73 @@ void TestPunchWidget::projectButtonShowsName() {
     // Clearing the selection hides the line.
     QTest::mouseClick(w, Qt::LeftButton, {}, ProjectButton(3));
     QCOMPARE(w->grab(DescriptionLine).toImage(), hidden);
+}
+
+void TestPunchWidget::descriptionKeys_data() {
+    QTest::addColumn<QString>("open");  // keys that open the editor of project 3; empty: by the mouse
+    QTest::addColumn<QString>("after"); // typed after the new name
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("focus");
+    // Project 3 is the seventh stop; its description line comes after project 12.
+    const QString keys = QStringLiteral("Tab*7 Space Tab*10 Space");
+    QTest::newRow("Escape cancels the rename")
+        << keys << "Escape" << false << "Project 3 [0:00]" << false << "description";
+    QTest::newRow("Return confirms it") << keys << "Return" << false << "Website [0:00]" << true << "description";
+    QTest::newRow("Tab leaves the editor open") << keys << "Tab" << true << "Project 3 [0:00]" << false << "confirm";
+    QTest::newRow("Tab, Space on the confirm button")
+        << keys << "Tab Space" << false << "Website [0:00]" << true << "confirm";
+    QTest::newRow("Tab and back: still editing")
+        << keys << "Tab Shift+Tab" << true << "Project 3 [0:00]" << false << "editor";
+    QTest::newRow("opened by the mouse, Escape") << ""
+                                                 << "Escape" << false << "Project 3 [0:00]" << false << "description";
+}
+
+void TestPunchWidget::descriptionKeys() {
+    QFETCH(QString, open);
+    QFETCH(QString, after);
+    Harness h;
+    Shell shell(*h.v);
+    QVERIFY(h.start());
+    shell.sync();
+    FrmVakto* w = shell.mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QByteArray before = h.ledgerBytes();
+    if (open.isEmpty()) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, ProjectButton(3));
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(40, 177));
+    } else {
+        TypeKeys(w, open);
+    }
+    QLineEdit* edit = w->descriptionEditor();
+    QVERIFY(edit->isVisible());
+    QVERIFY(edit->hasFocus());
+    QVERIFY(EditorHasFocus(*h.v));
+    if (!open.isEmpty()) {
+        // The ring follows the keyboard into the editor: its right edge just past the text box.
+        QCoreApplication::processEvents();
+        const QImage shot = w->grab().toImage();
+        QCOMPARE(shot.pixelColor(12 + 76, 177), QColor(40, 190, 230));
+    }
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Website"));
+    TypeKeys(w, after);
+    QTEST(edit->isVisible(), "editing");
+    QTEST(h.v->main.lblDescription.text, "line");
+    QTEST(h.ledgerBytes().contains("\r\n3\t0\t0\tWebsite\r\n"), "saved");
+    QTEST(QString::fromLatin1(h.v->access.items[std::size_t(h.v->access.focus)].id), "focus");
+    QCOMPARE(edit->hasFocus(), EditorHasFocus(*h.v));
+    QFETCH(bool, saved);
+    if (saved) return;
+    QCOMPARE(h.ledgerBytes(), before);
+    // Opened again, the editor starts from the stored name, not from what was typed.
+    if (!edit->isVisible()) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(40, 177));
+        QCOMPARE(edit->text(), QStringLiteral("Project 3"));
+    }
 }
 
 QTEST_MAIN(TestPunchWidget)

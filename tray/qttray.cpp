@@ -94,6 +94,7 @@ QMenu* QtTray::exportedMenu() {
     if (!m_menu) {
         m_menu = new QMenu();
         m_menu->setObjectName(QStringLiteral("mnuTray"));
+        m_menu->setAccessibleName(QStringLiteral("Vakto"));
         const auto& items = m_shell->vakto().depot.mnuTray;
         for (int i = 0; i < int(items.size()); ++i) {
             QAction* a = items[std::size_t(i)].separator ? m_menu->addSeparator() : m_menu->addAction(QString());
@@ -137,6 +138,7 @@ int QtTray::popupMenu(QPoint at) {
     const auto& items = m_shell->vakto().depot.mnuTray;
     QMenu menu;
     menu.setObjectName(QStringLiteral("mnuTray"));
+    menu.setAccessibleName(QStringLiteral("Vakto"));
     for (int i = 0; i < int(items.size()); ++i) {
         const MenuItem& it = items[std::size_t(i)];
         QAction* a = it.separator ? menu.addSeparator() : menu.addAction(it.caption);

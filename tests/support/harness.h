@@ -36,6 +36,11 @@ struct Harness : FakePorts {
 
 QByteArray SuppliedLedger();
 
+class QWidget;
+// Types keys at a widget as a user does: names separated by spaces, each optionally repeated
+// ("Tab*5 Space", "Shift+Tab", "Return", "Escape", "Up", "Left", "Right", "Down").
+void TypeKeys(QWidget* w, const QString& keys);
+
 // Window points of the punch clock's elements, at the centre of each.
 inline QPoint ProjectButton(int k) {
     return {8 + 32 * ((k - 1) % 3) + 15, 33 + 29 * ((k - 1) / 3) + 14};

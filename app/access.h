@@ -1,0 +1,36 @@
+#pragma once
+// The main window as a screen reader and the keyboard meet it: which items it has, in which order,
+// what each is called, whether it is checked, and what activating one does. The shell's accessible
+// interfaces only hand these answers to Qt.
+#include "model/vakto.h"
+
+#include <optional>
+
+// Fills v.access.items; called once by the Vakto constructor, after the elements are built.
+void BuildAccessModel(Vakto& v);
+
+// Index of the item with the given id, -1 when there is none.
+int AccessIndex(const Vakto& v, const char* id);
+QString AccessName(const Vakto& v, int item);
+QString AccessDescription(const Vakto& v, int item);
+bool AccessCheckable(const Vakto& v, int item);
+bool AccessChecked(const Vakto& v, int item);
+bool AccessVisible(const Vakto& v, int item);
+// Window pixels the item covers (a row of digits as one rectangle); empty while it is hidden.
+QRect AccessRect(const Vakto& v, int item);
+// A window point where a click reaches the item's element (its centre unless something lies over
+// it there); none when no point of it can be clicked (covered, hidden, or nothing to click).
+std::optional<QPoint> AccessClickPoint(Vakto& v, int item);
+// A stop of Tab: focusable, shown, and reachable by a click (the editor is reached by its own widget).
+bool AccessReachable(Vakto& v, int item);
+// Does what a left click at the item's click point does, through the pointer's own path (press,
+// release, click). False when the item cannot be clicked.
+bool AccessActivate(Vakto& v, int item);
+
+// What changed for a reader since the last call. The first call only takes note of everything.
+struct AccessChange {
+    enum Kind : std::uint8_t { Name, Checked, Shown, Hidden, Focus };
+    int item = -1;
+    Kind kind = Name;
+};
+std::vector<AccessChange> AccessChanges(Vakto& v);

@@ -1,0 +1,136 @@
+#include "app/keyboard.h"
+
+#include "alarm/alarmsetting.h"
+#include "app/access.h"
+#include "punch/ledger.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool FocusIs(const Vakto& v, const char* id) {
+    const int f = v.access.focus;
+    return f >= 0 && std::strcmp(v.access.items[static_cast<std::size_t>(f)].id, id) == 0;
+}
+
+// Arrow 0..3 the focus is on, -1 when it is on none.
+int FocusedArrow(const Vakto& v) {
+    for (int i = 0; i < 4; ++i) {
+        const char id[] = {'a', 'r', 'r', 'o', 'w', char('0' + i), 0};
+        if (FocusIs(v, id)) return i;
+    }
+    return -1;
+}
+
+int ArrowItem(const Vakto& v, int i) {
+    const char id[] = {'a', 'r', 'r', 'o', 'w', char('0' + i), 0};
+    return AccessIndex(v, id);
+}
+
+// The next Tab stop after (or before) the focus, wrapping round; the focus itself when it is the
+// only one.
+void MoveFocus(Vakto& v, int step) {
+    const int n = static_cast<int>(v.access.items.size());
+    int f = v.access.focus;
+    if (f < 0) f = step > 0 ? -1 : n;
+    for (int k = 0; k < n; ++k) {
+        f = ((f + step) % n + n) % n;
+        if (AccessReachable(v, f)) {
+            v.access.focus = f;
+            return;
+        }
+    }
+}
+
+// Leaving setting mode hides the arrows: a focus on one of them goes to the digits below.
+void FocusDigitsIfArrowHidden(Vakto& v) {
+    if (FocusedArrow(v) >= 0 && v.alarm.alarmSet == 0) v.access.focus = AccessIndex(v, "alarm");
+}
+
+} // namespace
+
+bool KeyPress(Vakto& v, Key key) {
+    if (v.app.ended) return false;
+    const bool setting = v.alarm.alarmSet != 0;
+    const int arrow = FocusedArrow(v);
+    const bool onAlarm = arrow >= 0 || FocusIs(v, "alarm") || v.access.focus < 0;
+    bool done = true;
+    switch (key) {
+    case Key::Tab:
+    case Key::Backtab:
+        MoveFocus(v, key == Key::Tab ? 1 : -1);
+        break;
+    case Key::Escape:
+        if (EditorHasFocus(v)) {
+            CancelDescription(v);
+            v.access.focus = AccessIndex(v, "description");
+        } else if (setting) {
+            CancelSettingMode(v);
+            FocusDigitsIfArrowHidden(v);
+        } else {
+            done = false;
+        }
+        break;
+    case Key::Return:
+        if (EditorHasFocus(v)) {
+            AccessActivate(v, AccessIndex(v, "confirm"));
+            if (!v.main.txtDescription.visible) v.access.focus = AccessIndex(v, "description");
+            break;
+        }
+        // In setting mode Return arms the edited time, which is the digits' own click.
+        if (setting && onAlarm) {
+            AccessActivate(v, AccessIndex(v, "alarm"));
+            FocusDigitsIfArrowHidden(v);
+            break;
+        }
+        [[fallthrough]];
+    case Key::Space:
+        done = v.access.focus >= 0 && !EditorHasFocus(v) && AccessActivate(v, v.access.focus);
+        FocusDigitsIfArrowHidden(v);
+        break;
+    case Key::Up:
+        if (!setting) {
+            done = false;
+            break;
+        }
+        // The arrow with the focus, the minute's by default: the arrows only count upwards.
+        if (arrow < 0) v.access.focus = ArrowItem(v, 3);
+        AccessActivate(v, v.access.focus);
+        break;
+    case Key::Left:
+    case Key::Right:
+        if (!setting) {
+            done = false;
+            break;
+        }
+        if (arrow < 0)
+            v.access.focus = ArrowItem(v, key == Key::Right ? 0 : 3);
+        else
+            v.access.focus = ArrowItem(v, std::clamp(arrow + (key == Key::Right ? 1 : -1), 0, 3));
+        break;
+    case Key::Down:
+        done = false;
+        break;
+    }
+    if (done && !v.app.ended) v.access.ring = true;
+    return done;
+}
+
+void MousePressed(Vakto& v) {
+    v.access.ring = false;
+}
+
+void EditorFocused(Vakto& v) {
+    v.access.focus = AccessIndex(v, "editor");
+}
+
+bool EditorHasFocus(const Vakto& v) {
+    return FocusIs(v, "editor") && v.main.txtDescription.visible;
+}
+
+QRect FocusRingRect(const Vakto& v) {
+    if (!v.access.ring || v.access.focus < 0) return QRect();
+    const QRect r = AccessRect(v, v.access.focus);
+    return r.isEmpty() ? r : r.adjusted(-1, -1, 1, 1);
+}
