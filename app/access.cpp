@@ -216,6 +216,11 @@ bool AccessActivate(Vakto& v, int item) {
     return true;
 }
 
+bool AccessHeard(const Vakto& v, const Element& e) {
+    const MainModel& m = v.main;
+    return &e != &m.picClock && &e != &m.imgSet[5] && &e != &m.imgSet[6] && &e != &m.imgTime[2] && &e != &m.imgAlarm[2];
+}
+
 std::vector<AccessChange> AccessChanges(Vakto& v) {
     std::vector<AccessChange> out;
     auto& seen = v.access.seen;

@@ -27,6 +27,10 @@ bool AccessReachable(Vakto& v, int item);
 // release, click). False when the item cannot be clicked.
 bool AccessActivate(Vakto& v, int item);
 
+// False for the elements that change every second and that no item's name or state reads: the dial's
+// face, the seconds and the time's colon. A change of any other element may change what a reader
+// is told, so the round below is worth running only after one.
+bool AccessHeard(const Vakto& v, const Element& e);
 // What changed for a reader since the last call. The first call only takes note of everything.
 struct AccessChange {
     enum Kind : std::uint8_t { Name, Checked, Shown, Hidden, Focus };

@@ -193,13 +193,13 @@ void InstallVaktoAccessibility() {
     QAccessible::installFactory(Factory);
 }
 
-void AnnounceAccessChanges(FrmVakto* w, Vakto& v) {
+bool AnnounceAccessChanges(FrmVakto* w, Vakto& v) {
     // Without a listener nothing is computed: the tick stays as cheap as it was.
-    if (!QAccessible::isActive()) return;
+    if (!QAccessible::isActive()) return false;
     const std::vector<AccessChange> changes = AccessChanges(v);
-    if (changes.empty()) return;
+    if (changes.empty()) return true;
     auto* win = static_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(w));
-    if (!win) return;
+    if (!win) return true;
     for (const AccessChange& c : changes) {
         QAccessibleInterface* it = win->item(c.item);
         if (!it) continue;
@@ -230,4 +230,5 @@ void AnnounceAccessChanges(FrmVakto* w, Vakto& v) {
         }
         }
     }
+    return true;
 }

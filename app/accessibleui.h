@@ -10,4 +10,5 @@ class QWidget;
 void InstallVaktoAccessibility();
 // Tells the reader what changed since the last call (names, checked states, shown and hidden
 // items, the focus). Does nothing while no reader listens.
-void AnnounceAccessChanges(FrmVakto* w, Vakto& v);
+// False while no reader listens (nothing is computed then).
+bool AnnounceAccessChanges(FrmVakto* w, Vakto& v);

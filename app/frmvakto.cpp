@@ -1,5 +1,6 @@
 #include "app/frmvakto.h"
 
+#include "app/access.h"
 #include "app/keyboard.h"
 #include "app/mainwindow.h"
 #include "app/pointer.h"
@@ -112,6 +113,7 @@ void FrmVakto::sync(bool now) {
         Element& e = *p.e;
         if (!e.dirty) continue;
         e.dirty = false;
+        m_accessStale = m_accessStale || AccessHeard(m_v, e);
         const QRect r = windowRect(e);
         if (&e == &m_v.main.picClock && p.rect == r && !m_v.analog.surface.isNull()) {
             // The dial stayed in place: only where the hands moved did its pixels change.

@@ -89,6 +89,8 @@ private:
     // The focus ring as last painted, window pixels; empty while none shows. Qt paints it, so
     // nothing past Qt may paint there.
     QRect m_ring;
+    // Something a reader may hear of changed since the last announcement round (or none ran yet).
+    bool m_accessStale = true;
     // Where the ring was and is now, when it moved, came or went since the last call.
     QRegion focusRingChange();
     void paintFocusRing(QPainter& p, const QRegion& region);

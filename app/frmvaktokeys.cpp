@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 void FrmVakto::activateItem(int item) {
     // A reader's action is a click made another way: like a mouse press, it hides the ring.
@@ -22,35 +25,14 @@ void FrmVakto::keyPressEvent(QKeyEvent* ev) {
         QWidget::keyPressEvent(ev);
         return;
     }
-    Key key;
-    switch (ev->key()) {
-    case Qt::Key_Space:
-        key = Key::Space;
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        key = Key::Return;
-        break;
-    case Qt::Key_Escape:
-        key = Key::Escape;
-        break;
-    case Qt::Key_Up:
-        key = Key::Up;
-        break;
-    case Qt::Key_Down:
-        key = Key::Down;
-        break;
-    case Qt::Key_Left:
-        key = Key::Left;
-        break;
-    case Qt::Key_Right:
-        key = Key::Right;
-        break;
-    default:
-        QWidget::keyPressEvent(ev);
-        return;
-    }
-    if (!KeyPress(m_v, key)) {
+    static constexpr std::pair<int, Key> Keys[] = {
+        {Qt::Key_Space, Key::Space},   {Qt::Key_Return, Key::Return}, {Qt::Key_Enter, Key::Return},
+        {Qt::Key_Escape, Key::Escape}, {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},
+        {Qt::Key_Left, Key::Left},     {Qt::Key_Right, Key::Right},
+    };
+    const auto* found =
+        std::find_if(std::begin(Keys), std::end(Keys), [ev](const auto& k) { return k.first == ev->key(); });
+    if (found == std::end(Keys) || !KeyPress(m_v, found->second)) {
         QWidget::keyPressEvent(ev);
         return;
     }
@@ -71,7 +53,8 @@ void FrmVakto::syncKeyboard() {
         else if (!EditorHasFocus(m_v) && m_edit->hasFocus() && m_v.access.ring)
             setFocus(Qt::TabFocusReason);
     }
-    AnnounceAccessChanges(this, m_v);
+    // An ordinary second changes nothing a reader hears: the round waits for a change that may.
+    if (m_accessStale || m_v.access.focus != m_v.access.seenFocus) m_accessStale = !AnnounceAccessChanges(this, m_v);
 }
 
 QRegion FrmVakto::focusRingChange() {

@@ -179,9 +179,9 @@ void BM_TickMinute(benchmark::State& state) {
 }
 BENCHMARK(BM_TickMinute);
 
-// Reading the ledger at start-up, and rewriting it whole (a new file renamed into place).
-// What a reader costs each second while one listens: the tick, then the round that finds out what
-// changed for it (every item's name and state compared with what it was told).
+// What the round that finds out what changed for a reader costs (every item's name and state
+// compared with what it was told), after a tick. The window runs it only after a change a reader
+// can hear (AccessHeard), so an ordinary second skips it.
 void BM_TickSecondWithReader(benchmark::State& state) {
     RunningCore core;
     const std::vector<QDateTime> at = core.readings(10, 8, 8, 1, 58);
@@ -197,6 +197,7 @@ void BM_TickSecondWithReader(benchmark::State& state) {
 }
 BENCHMARK(BM_TickSecondWithReader);
 
+// Reading the ledger at start-up, and rewriting it whole (a new file renamed into place).
 void BM_LoadProjects(benchmark::State& state) {
     RunningCore core;
     {

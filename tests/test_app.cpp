@@ -492,7 +492,18 @@ void TestApp::accessChanges() {
     h.tick();
     Script(h, before);
     ChangesText(*h.v); // what a reader was told up to here
+    MainModel& m = h.v->main;
+    std::vector<Element*> all = m.mainOrder;
+    all.insert(all.end(), m.dialOrder.begin(), m.dialOrder.end());
+    for (Element* e : all)
+        e->dirty = false; // painted, as the window does every second
     Script(h, action);
+    // The window asks only after a change of an element a reader may hear of: such a change comes
+    // with everything a reader is told, and with nothing else.
+    const bool heard =
+        std::any_of(all.begin(), all.end(), [&](Element* e) { return e->dirty && AccessHeard(*h.v, *e); });
+    QFETCH(QString, told);
+    QCOMPARE(heard, !told.isEmpty());
     QTEST(ChangesText(*h.v), "told");
 }
 
