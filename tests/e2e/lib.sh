@@ -51,9 +51,11 @@ e2e_setup() {
     unset WAYLAND_DISPLAY
 }
 
-# Starts the program copy in the background; sets VAKTO_PID.
+# Starts the program copy in the background; sets VAKTO_PID. E2E_VAKTO_ENV (an array of NAME=value)
+# goes to the program alone, not to the tools around it.
+E2E_VAKTO_ENV=()
 start_vakto() {
-    "$E2E_APP/vakto" > "$E2E_TMP/vakto.out" 2>&1 &
+    env "${E2E_VAKTO_ENV[@]}" "$E2E_APP/vakto" > "$E2E_TMP/vakto.out" 2>&1 &
     VAKTO_PID=$!
     E2E_PIDS+=($VAKTO_PID)
 }
@@ -151,12 +153,14 @@ wait_for() {
     return 1
 }
 
-# A headless Wayland compositor (weston, software renderer, screenshots allowed); exports
-# WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland and drops the X display; sets WESTON_PID.
+# A headless Wayland compositor (weston, software renderer, screenshots allowed) of 1024 x 768 window
+# pixels at the scale WESTON_SCALE (default 1); exports WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland
+# and drops the X display; sets WESTON_PID.
 start_weston() {
     command -v weston > /dev/null || fail "weston is missing (scripts/install-deps)"
     weston --backend=headless-backend.so --use-pixman --debug --socket=vakto-e2e --idle-time=0 \
-        --width=1024 --height=768 > "$E2E_TMP/weston.log" 2>&1 &
+        --width=1024 --height=768 --scale="${WESTON_SCALE:-1}" \
+        > "$E2E_TMP/weston.log" 2>&1 &
     WESTON_PID=$!
     E2E_PIDS+=($WESTON_PID)
     wait_for 100 test -S "$XDG_RUNTIME_DIR/vakto-e2e" || fail "weston did not start: $(cat "$E2E_TMP/weston.log")"
