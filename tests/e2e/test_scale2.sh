@@ -15,10 +15,12 @@ E2E_VAKTO_ENV=(LD_PRELOAD=$FAKETIME_LIB "FAKETIME=@2026-12-09 10:15:05" FAKETIME
 E2E_VAKTO_ENV+=(QT_ENABLE_HIGHDPI_SCALING=1 QT_SCALE_FACTOR=2)
 start_with_window
 [[ "$w" == 770 && "$h" == 390 ]] || fail "on X11 at scale 2 the window is ${w}x${h}, not 770x390"
-sleep 1.2 # the first ticks have painted
-import -window root "$E2E_TMP/x11.png"
-python3 "$CHECK" "$E2E_TMP/x11.png" 2 1015 "$DEPOT" "$E2E_SRC/assets/skin@2x.png" "$x" "$y" ||
-    fail "on X11 at scale 2 the digits are not the 2x pictures of 10:15"
+# Screenshots until the digits match, for up to 10 s (the first frame may still be on its way).
+x11_shows_2x() {
+    import -window root "$E2E_TMP/x11.png" &&
+        python3 "$CHECK" "$E2E_TMP/x11.png" 2 1015 "$DEPOT" "$E2E_SRC/assets/skin@2x.png" "$x" "$y" > "$E2E_TMP/check.txt" 2>&1
+}
+wait_for 100 x11_shows_2x || fail "on X11 at scale 2 the digits are not the 2x pictures of 10:15: $(cat "$E2E_TMP/check.txt")"
 echo "ok: X11 at scale 2: 770 x 390, the digits are the 2x pictures"
 kill -TERM "$VAKTO_PID"
 wait_exit "$VAKTO_PID" 10 || fail "the program did not end on SIGTERM"
@@ -32,13 +34,15 @@ start_sni_host # a tray, as on Plasma: without one a message box would wait in f
 WESTON_SCALE=2 start_weston
 start_vakto
 wait_for 100 grep -q 'commit()' "$E2E_TMP/vakto.out" || fail "nothing shown: $(tail -5 "$E2E_TMP/vakto.out")"
-sleep 2
-wayland_shot "$E2E_TMP/wayland.png" || fail "no screenshot: $(cat "$E2E_TMP/weston.log")"
+wayland_shows_2x() {
+    wayland_shot "$E2E_TMP/wayland.png" &&
+        python3 "$CHECK" "$E2E_TMP/wayland.png" 2 1015 "$DEPOT" "$E2E_SRC/assets/skin@2x.png" > "$E2E_TMP/check.txt" 2>&1
+}
+wait_for 100 wayland_shows_2x ||
+    fail "on Wayland at scale 2 the digits are not the 2x pictures of 10:15: $(cat "$E2E_TMP/check.txt")"
 grep -q 'set_buffer_scale(2)' "$E2E_TMP/vakto.out" || fail "the window's surface does not say it is of scale 2"
 grep -q 'create_buffer(new id wl_buffer@[0-9]*, [0-9]*, 770, 390,' "$E2E_TMP/vakto.out" ||
     fail "no 770 x 390 buffer: $(grep -o 'create_buffer([^)]*)' "$E2E_TMP/vakto.out" | sort -u | head -5)"
-python3 "$CHECK" "$E2E_TMP/wayland.png" 2 1015 "$DEPOT" "$E2E_SRC/assets/skin@2x.png" ||
-    fail "on Wayland at scale 2 the digits are not the 2x pictures of 10:15"
 echo "ok: Wayland at scale 2: buffers of 770 x 390 at scale 2, the digits are the 2x pictures"
 kill -TERM "$VAKTO_PID"
 wait_exit "$VAKTO_PID" 10 || fail "the program did not end on SIGTERM"
