@@ -51,6 +51,23 @@ e2e_setup() {
     unset WAYLAND_DISPLAY
 }
 
+# libfaketime: a program started with LD_PRELOAD=$FAKETIME_LIB FAKETIME="@<date time>[ x<speed>]"
+# sees that clock (FAKETIME_DONT_FAKE_MONOTONIC=1 keeps the audio clock real).
+FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+need_faketime() {
+    [[ -f $FAKETIME_LIB ]] || fail "libfaketime is missing (scripts/install-deps)"
+}
+
+# True when the screenshot $1 shows the time $2 (HHMM) in the main window's big digits, each cell
+# the digit picture of scale $3 pixel for pixel; the window is at $4 $5 (device pixels) or, without
+# them, found by its title. What differs goes to standard error.
+shows_time() {
+    local suffix=
+    [[ $3 == 2 ]] && suffix=@2x
+    python3 "$E2E_SRC/tests/e2e/screen_digits.py" "$1" "$3" "$2" "$E2E_SRC/assets/depot" \
+        "$E2E_SRC/assets/skin$suffix.png" "${@:4}" > /dev/null
+}
+
 # Starts the program copy in the background; sets VAKTO_PID. E2E_VAKTO_ENV (an array of NAME=value)
 # goes to the program alone, not to the tools around it.
 E2E_VAKTO_ENV=()

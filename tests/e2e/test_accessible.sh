@@ -5,8 +5,7 @@
 # ring's window names its time; the quit button's action quits.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
-FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-[[ -f $FAKETIME_LIB ]] || fail "libfaketime is missing"
+need_faketime
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is missing (scripts/install-deps)"
 start_session_bus
 

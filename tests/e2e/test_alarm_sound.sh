@@ -23,8 +23,7 @@ pactl info > /dev/null 2>&1 || fail "the audio server does not answer"
 
 # The announcer starts at 15 minutes and would ring first if the run crossed a quarter hour: the
 # program's clock starts at 10:03:00 each time, the real one's pace.
-FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-[[ -f $FAKETIME_LIB ]] || fail "libfaketime is missing"
+need_faketime
 E2E_VAKTO_ENV=(LD_PRELOAD=$FAKETIME_LIB "FAKETIME=@2026-12-09 10:03:00" FAKETIME_DONT_FAKE_MONOTONIC=1)
 
 start_with_window

@@ -5,8 +5,7 @@
 # checked with the fake clock in the window tests.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
-FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-[[ -f $FAKETIME_LIB ]] || fail "libfaketime is missing"
+need_faketime
 DEPOT=$E2E_SRC/assets/depot
 
 # The window's cell of the last minute digit (x 192, y 34, 26 x 50), as the screen shows it.

@@ -6,25 +6,15 @@ e2e_setup "$1"
 start_with_window
 [[ "$w" == 385 && "$h" == 195 ]] || fail "window is ${w}x${h}, not 385x195"
 
-# The current time in the big digits, compared region by region with the digit pictures.
-# Digit cells overlap by two pixels (26 wide at a 24-pixel pitch), so each is compared where it
-# is not covered by its right neighbour.
+# The current time in the big digits, each cell the digit picture pixel for pixel; a screenshot
+# taken across a minute's change is taken again.
 check_digits() {
     local before after shot="$E2E_TMP/shot.png"
     before=$(date +%H%M)
     import -window root "$shot"
     after=$(date +%H%M)
     [[ "$before" == "$after" ]] || return 2
-    local xs=(112 136 160 168 192) ws=(24 24 8 24 26) pics i d diff
-    pics=("imgTime_${before:0:1}" "imgTime_${before:1:1}" "imgTime_12" "imgTime_${before:2:1}" "imgTime_${before:3:1}")
-    for i in 0 1 2 3 4; do
-        convert "$shot" -crop "${ws[$i]}x50+$((x + xs[$i]))+$((y + 34))" +repage "$E2E_TMP/a.png"
-        convert "$E2E_SRC/assets/depot/${pics[$i]}.png" -background black -flatten \
-            -crop "${ws[$i]}x50+0+0" +repage "$E2E_TMP/b.png"
-        diff=$(compare -metric AE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1 || true)
-        [[ "$diff" == 0 ]] || { echo "digit $i (${pics[$i]}) differs in $diff pixels" >&2; return 1; }
-    done
-    return 0
+    shows_time "$shot" "$before" 1 "$x" "$y"
 }
 sleep 1.2 # the first tick has painted
 rc=0; check_digits || rc=$?

@@ -5,8 +5,7 @@
 # the way out.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
-FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-[[ -f $FAKETIME_LIB ]] || fail "libfaketime is missing"
+need_faketime
 
 # Starts the program with its clock at $1, ten times as fast; waits for its window.
 start_fast() {

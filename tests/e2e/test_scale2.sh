@@ -4,21 +4,17 @@
 # pixels, and its big digits are the 2x digit pictures, pixel for pixel, not the 1x ones enlarged.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
-FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
-[[ -f $FAKETIME_LIB ]] || fail "libfaketime is missing"
-CHECK=$E2E_SRC/tests/e2e/screen_digits.py
-DEPOT=$E2E_SRC/assets/depot
+need_faketime
 # 10:15:05 at the real pace: the digits read 10:15 for the next 55 s.
-E2E_VAKTO_ENV=(LD_PRELOAD=$FAKETIME_LIB "FAKETIME=@2026-12-09 10:15:05" FAKETIME_DONT_FAKE_MONOTONIC=1)
+CLOCK=(LD_PRELOAD=$FAKETIME_LIB "FAKETIME=@2026-12-09 10:15:05" FAKETIME_DONT_FAKE_MONOTONIC=1)
 
 # ---- X11 ----------------------------------------------------------------------------------------
-E2E_VAKTO_ENV+=(QT_ENABLE_HIGHDPI_SCALING=1 QT_SCALE_FACTOR=2)
+E2E_VAKTO_ENV=("${CLOCK[@]}" QT_ENABLE_HIGHDPI_SCALING=1 QT_SCALE_FACTOR=2)
 start_with_window
 [[ "$w" == 770 && "$h" == 390 ]] || fail "on X11 at scale 2 the window is ${w}x${h}, not 770x390"
 # Screenshots until the digits match, for up to 10 s (the first frame may still be on its way).
 x11_shows_2x() {
-    import -window root "$E2E_TMP/x11.png" &&
-        python3 "$CHECK" "$E2E_TMP/x11.png" 2 1015 "$DEPOT" "$E2E_SRC/assets/skin@2x.png" "$x" "$y" > "$E2E_TMP/check.txt" 2>&1
+    import -window root "$E2E_TMP/x11.png" && shows_time "$E2E_TMP/x11.png" 1015 2 "$x" "$y" 2> "$E2E_TMP/check.txt"
 }
 wait_for 100 x11_shows_2x || fail "on X11 at scale 2 the digits are not the 2x pictures of 10:15: $(cat "$E2E_TMP/check.txt")"
 echo "ok: X11 at scale 2: 770 x 390, the digits are the 2x pictures"
@@ -28,15 +24,14 @@ wait_exit "$VAKTO_PID" 10 || fail "the program did not end on SIGTERM"
 # ---- Wayland ------------------------------------------------------------------------------------
 # The window's buffers and their scale are read from the protocol; its pixels from the compositor's
 # screenshot, where the window is found by its title.
-E2E_VAKTO_ENV=("${E2E_VAKTO_ENV[@]:0:3}" WAYLAND_DEBUG=client) # the fake clock, not Qt's scale
+E2E_VAKTO_ENV=("${CLOCK[@]}" WAYLAND_DEBUG=client)
 start_session_bus
 start_sni_host # a tray, as on Plasma: without one a message box would wait in front of the window
 WESTON_SCALE=2 start_weston
 start_vakto
 wait_for 100 grep -q 'commit()' "$E2E_TMP/vakto.out" || fail "nothing shown: $(tail -5 "$E2E_TMP/vakto.out")"
 wayland_shows_2x() {
-    wayland_shot "$E2E_TMP/wayland.png" &&
-        python3 "$CHECK" "$E2E_TMP/wayland.png" 2 1015 "$DEPOT" "$E2E_SRC/assets/skin@2x.png" > "$E2E_TMP/check.txt" 2>&1
+    wayland_shot "$E2E_TMP/wayland.png" && shows_time "$E2E_TMP/wayland.png" 1015 2 2> "$E2E_TMP/check.txt"
 }
 wait_for 100 wayland_shows_2x ||
     fail "on Wayland at scale 2 the digits are not the 2x pictures of 10:15: $(cat "$E2E_TMP/check.txt")"
