@@ -30,6 +30,11 @@ FrmAlarm::FrmAlarm(ShellHub& shell) : QDialog(nullptr), m_shell(shell) {
     setWindowTitle(QStringLiteral("Alarm"));
     setWindowIcon(shell.pixmaps().icon(QStringLiteral("alarmwindow")));
     setModal(false);
+    // A ring must not take the keyboard from whatever the user is typing into: shown without
+    // activation, and a window the window manager never gives the input focus (WM_HINTS input
+    // false on X11). Done and the title bar's close still take clicks.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setFixedSize(182, 129);
     setSizeGripEnabled(false);
 
