@@ -156,6 +156,27 @@ QString AccessDescription(const Vakto& v, int item) {
     return QString();
 }
 
+QString AccessToolTip(Vakto& v, QPoint at, QRect* area) {
+    const Element* e = HitTest(v, at);
+    if (!e) return QString();
+    const auto& items = v.access.items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const AccessItem& it = items[i];
+        // A row of digits is one item: its elements lie side by side in one array.
+        const bool inRow = it.last && e >= it.target && e <= it.last;
+        if (!it.exposed || (it.target != e && !inRow)) continue;
+        const int item = static_cast<int>(i);
+        QString text = AccessName(v, item);
+        if (Is(it, "alarmHeader") || Is(it, "alarmCentre"))
+            text = v.depot.imgTrayIconTag[v.alarm.alarmOff == 0 ? 0 : 1];
+        const QString more = AccessDescription(v, item);
+        if (!more.isEmpty()) text += QLatin1Char('\n') + more;
+        if (area) *area = AccessRect(v, item);
+        return text;
+    }
+    return QString();
+}
+
 bool AccessCheckable(const Vakto& v, int item) {
     return v.access.items[static_cast<std::size_t>(item)].role == AccessRole::Toggle;
 }

@@ -27,6 +27,11 @@ bool AccessReachable(Vakto& v, int item);
 // release, click). False when the item cannot be clicked.
 bool AccessActivate(Vakto& v, int item);
 
+// What a tooltip says of the element under a window point: the item's name in the reader's words
+// (the two alarm toggles say whether the alarm is on, as the tray's tooltip does), and its
+// description on a second line; empty over the bare skin and the dial's face.
+QString AccessToolTip(Vakto& v, QPoint at, QRect* area = nullptr);
+
 // False for the elements that change every second and that no item's name or state reads: the dial's
 // face, the seconds and the time's colon. A change of any other element may change what a reader
 // is told, so the round below is worth running only after one.

@@ -12,10 +12,13 @@
 #include "model/pixmaps.h"
 #include "platform/waylandoutput.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
@@ -48,6 +51,8 @@ FrmVakto::FrmVakto(Shell& shell)
     setFixedSize(385, 195);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A clock sits beside the window the user works in: its tooltips show while another is active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowIcon(shell.pixmaps().icon(QStringLiteral("ICO1")));
     // Keys reach the window; a click does not take the keyboard from the description editor.
     setFocusPolicy(Qt::TabFocus);
@@ -394,6 +399,31 @@ void FrmVakto::mousePressEvent(QMouseEvent* ev) {
 void FrmVakto::mouseMoveEvent(QMouseEvent* ev) {
     PointerMove(m_v, ev->position().toPoint(), Buttons(ev));
     m_shell.sync();
+}
+
+void FrmVakto::leaveEvent(QEvent* ev) {
+    OnMainMouseLeave(m_v);
+    m_shell.sync();
+    QWidget::leaveEvent(ev);
+}
+
+bool FrmVakto::event(QEvent* ev) {
+    if (ev->type() != QEvent::ToolTip) return QWidget::event(ev);
+    // Qt asks after the desktop's hover delay. Nothing is said while a button is held: the mark or
+    // the window is being dragged.
+    const auto* help = static_cast<QHelpEvent*>(ev);
+    QRect area;
+    const QString text = QApplication::mouseButtons() == Qt::NoButton && !m_v.alarm.dragging
+                             ? AccessToolTip(m_v, help->pos(), &area)
+                             : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        ev->ignore();
+    } else {
+        // Tied to the element's place: the tip goes when the pointer leaves it.
+        QToolTip::showText(help->globalPos(), text, this, area);
+    }
+    return true;
 }
 
 void FrmVakto::mouseReleaseEvent(QMouseEvent* ev) {

@@ -206,6 +206,13 @@ void OnMainMouseMove(Vakto& v, const MouseEv& e) {
     TrayStep(v, e);
 }
 
+void OnMainMouseLeave(Vakto& v) {
+    if (v.app.ended) return;
+    HoverHeaderButtons(v, 0, 0);
+    for (int i = 0; i < 10; ++i)
+        SetPic(v.main.imgFixed[i], Strip::imgFixed, i);
+}
+
 QPoint WindowOrigin(const Vakto& v, const Element& e) {
     if (e.parent == Container::Dial) return v.main.picClock.rect.topLeft() + e.rect.topLeft();
     return e.rect.topLeft();

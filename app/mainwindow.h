@@ -11,6 +11,8 @@ void HoverHeaderButtons(Vakto& v, std::int16_t xHover, std::int16_t vHover);
 // Events of the bare main window (no element under the pointer), window pixels.
 void OnMainMouseDown(Vakto& v, const MouseEv& e);
 void OnMainMouseMove(Vakto& v, const MouseEv& e);
+// The pointer left the window: no button keeps its hover picture.
+void OnMainMouseLeave(Vakto& v);
 
 // Finds the topmost visible element at a window point (pixels), or nullptr for the bare window.
 // For a point on the dial, *local receives the point in the element's own coordinates.

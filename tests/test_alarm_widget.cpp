@@ -6,7 +6,9 @@
 #include "alarm/alarmstate.h"
 #include "alarm/frmalarm.h"
 #include "alarm/sound.h"
+#include "app/access.h"
 #include "app/frmvakto.h"
+#include "app/mainwindow.h"
 #include "app/shell.h"
 #include "digits/digits.h"
 #include "tests/support/harness.h"
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QToolTip>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -96,6 +99,9 @@ private slots:
     void settingModeKeys();
     void dragTheMark();
     void alarmWindowLayout();
+    void toolTips_data();
+    void toolTips();
+    void hoverEndsWhenThePointerLeaves();
     void closing_data();
     void closing();
     void oneAlarmWindowAtATime();
@@ -281,6 +287,123 @@ void TestAlarmWidget::alarmWindowLayout() {
     const QImage shot = w->grab().toImage();
     const QImage one = m_shell->pixmaps().pixmap({Strip::imgTime, 1}).toImage().convertToFormat(shot.format());
     QCOMPARE(shot.copy(16 + 24, 8 + 24, 26, 50).pixel(13, 25), one.pixel(13, 25)); // "1" of 14:07
+}
+
+void TestAlarmWidget::toolTips_data() {
+    QTest::addColumn<QString>("item"); // the accessible id of what the pointer rests on; "" = bare skin
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("tip"); // "" = no tooltip
+    QTest::newRow("preset 10") << "preset4"
+                               << ""
+                               << "Timer 10 minutes";
+    QTest::newRow("preset 1, one minute") << "preset1"
+                                          << ""
+                                          << "Timer 1 minute";
+    QTest::newRow("announcer at start") << "announcer"
+                                        << ""
+                                        << "Announcer every 15 minutes";
+    QTest::newRow("announcer off") << "announcer"
+                                   << "announcer off"
+                                   << "Announcer off";
+    QTest::newRow("punch clock off") << "punch"
+                                     << ""
+                                     << "Punch clock off";
+    QTest::newRow("punch clock on") << "punch"
+                                    << "punch"
+                                    << "Punch clock on, 0 minutes";
+    QTest::newRow("project 3 with its name and time") << "project3"
+                                                      << ""
+                                                      << "";
+    QTest::newRow("header bell, alarm off") << "alarmHeader"
+                                            << ""
+                                            << "Alarm OFF";
+    QTest::newRow("dial centre, alarm on") << "alarmCentre"
+                                           << "timer"
+                                           << "Alarm ON";
+    QTest::newRow("header X") << "quit"
+                              << ""
+                              << "Quit";
+    QTest::newRow("header V") << "hide"
+                              << ""
+                              << "Hide to tray";
+    QTest::newRow("alarm digits, timer armed") << "alarm"
+                                               << "timer"
+                                               << "Alarm time 14:17\nSet the alarm time";
+    QTest::newRow("alarm digits, not set") << "alarm"
+                                           << ""
+                                           << "Alarm time not set\nSet the alarm time";
+    QTest::newRow("an arrow in setting mode") << "arrow1"
+                                              << "setting"
+                                              << "Hour up";
+    QTest::newRow("bare skin") << ""
+                               << ""
+                               << "";
+    QTest::newRow("preset 10 while a button is held") << "preset4"
+                                                      << "held"
+                                                      << "";
+}
+
+void TestAlarmWidget::toolTips() {
+    QFETCH(QString, item);
+    QFETCH(QString, setUp);
+    QFETCH(QString, tip);
+    const auto clickItem = [this](const char* id) {
+        QTest::mouseClick(main(), Qt::LeftButton, {}, AccessRect(v(), AccessIndex(v(), id)).center());
+    };
+    if (setUp == QLatin1String("timer")) clickItem("preset4");
+    if (setUp == QLatin1String("setting")) clickItem("alarm");
+    if (setUp == QLatin1String("punch")) {
+        clickItem("project2");
+        clickItem("punch");
+    }
+    if (setUp == QLatin1String("announcer off"))
+        for (int i = 0; i < 4; ++i) // 15 -> 20 -> 30 -> 60 -> off
+            clickItem("announcer");
+    if (item == QLatin1String("project3")) {
+        const ProjectRec& r = v().punch.projects[2];
+        tip = QStringLiteral("Project 3: %1, %2 hour%3 %4 minute%5")
+                  .arg(r.name)
+                  .arg(r.hours)
+                  .arg(r.hours == 1 ? "" : "s")
+                  .arg(r.minutes)
+                  .arg(r.minutes == 1 ? "" : "s");
+    }
+    const QPoint at = item.isEmpty() ? QPoint(60, 150) : AccessRect(v(), AccessIndex(v(), qPrintable(item))).center();
+    if (item.isEmpty()) QVERIFY(!HitTest(v(), at)); // truly the bare skin
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    if (setUp == QLatin1String("held")) QTest::mousePress(main(), Qt::LeftButton, {}, QPoint(60, 150));
+    QHelpEvent help(QEvent::ToolTip, at, main()->mapToGlobal(at));
+    QCoreApplication::sendEvent(main(), &help);
+    if (tip.isEmpty()) {
+        QVERIFY(!QToolTip::isVisible());
+    } else {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tip);
+    }
+    if (setUp == QLatin1String("held")) QTest::mouseRelease(main(), Qt::LeftButton, {}, QPoint(60, 150));
+}
+
+void TestAlarmWidget::hoverEndsWhenThePointerLeaves() {
+    const QPoint preset = AccessRect(v(), AccessIndex(v(), "preset3")).center();
+    const QPoint quit = AccessRect(v(), AccessIndex(v(), "quit")).center();
+    QTest::mouseMove(main(), preset);
+    QCOMPARE(v().main.imgFixed[3].pic, (PicRef{Strip::imgFixed, 13}));
+    QTest::mouseMove(main(), quit);
+    QCOMPARE(v().main.imgHeaderX.pic, (PicRef{Strip::imgHeaderX, 1}));
+    // Straight out of the window from the button: the bare skin never saw the pointer.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(main(), &leave);
+    QCOMPARE(v().main.imgHeaderX.pic, (PicRef{Strip::imgHeaderX, 0}));
+    QTest::mouseMove(main(), preset);
+    QCoreApplication::sendEvent(main(), &leave);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(v().main.imgFixed[static_cast<size_t>(i)].pic, (PicRef{Strip::imgFixed, std::int16_t(i)}));
+    // And the screen shows it.
+    const QImage shot = main()->grab().toImage();
+    const QImage normal = m_shell->pixmaps().pixmap({Strip::imgFixed, 3}).toImage().convertToFormat(shot.format());
+    const QRect r = v().main.imgFixed[3].rect;
+    QCOMPARE(shot.copy(r).convertToFormat(normal.format()), normal);
 }
 
 void TestAlarmWidget::closing_data() {
