@@ -7,7 +7,9 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTextBoundaryFinder>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -119,6 +121,120 @@ private:
     int m_item;
 };
 
+// The description editor. Qt 6.4's own interface for a line edit, and the defaults of
+// QAccessibleTextInterface, loop for ever on a word or sentence query at the end of the text (they
+// wait for an item boundary there that never comes), which freezes the clock with the query. Here
+// the text is cut into characters, words and sentences once per query, each answer a lookup; a
+// project name is one line, so its line and paragraph are the whole text.
+class EditorAccessible : public QAccessibleWidget,
+                         public QAccessibleTextInterface,
+                         public QAccessibleEditableTextInterface {
+public:
+    explicit EditorAccessible(QLineEdit* e) : QAccessibleWidget(e, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !edit()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+
+    // Text
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !edit()->hasSelectedText()) return;
+        *start = edit()->selectionStart();
+        *end = edit()->selectionEnd();
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return edit()->text().mid(start, end - start); }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QFontMetrics fm(edit()->font());
+        const QString t = edit()->text();
+        const QRect r = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = r.center().x() + fm.horizontalAdvance(t.left(offset)) -
+                      fm.horizontalAdvance(t.left(edit()->cursorPosition()));
+        const int w = offset < t.size() ? fm.horizontalAdvance(t.at(offset)) : 1;
+        return QRect(edit()->mapToGlobal(QPoint(x, r.top())), QSize(w, r.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { edit()->setCursorPosition(start); }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return QString();
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        return piece(offset, b, 0, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        return piece(offset, b, -1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType b, int* start, int* end) const override {
+        return piece(offset, b, 1, start, end);
+    }
+
+    // Editable text
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (edit()->isReadOnly()) return;
+        edit()->setSelection(start, end - start);
+        edit()->insert(text); // as typed: the editor's handlers see it
+    }
+
+private:
+    // The piece of the text at `offset` (step 0), or the one before (-1) or after it (1), in units
+    // of `b`; none is an empty text at -1, -1.
+    QString piece(int offset, QAccessible::TextBoundaryType b, int step, int* start, int* end) const {
+        const QString t = edit()->text();
+        const int n = int(t.size());
+        if (offset < 0 || offset > n) offset = n; // -1 asks for the end
+        std::vector<int> cuts{0};
+        if (b == QAccessible::CharBoundary || b == QAccessible::WordBoundary || b == QAccessible::SentenceBoundary) {
+            QTextBoundaryFinder f(b == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
+                                  : b == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                                   : QTextBoundaryFinder::Sentence,
+                                  t);
+            for (int p = f.toNextBoundary(); p > 0 && p <= n; p = f.toNextBoundary())
+                cuts.push_back(p);
+        }
+        if (cuts.back() != n) cuts.push_back(n);
+        // The piece holding offset; at the end, the last one, except for a character (there is none).
+        int i = int(std::upper_bound(cuts.begin(), cuts.end(), offset) - cuts.begin()) - 1;
+        if (offset == n) i = b == QAccessible::CharBoundary ? int(cuts.size()) - 1 : int(cuts.size()) - 2;
+        i += step;
+        if (n == 0 || i < 0 || i + 1 >= int(cuts.size())) {
+            *start = *end = -1;
+            return QString();
+        }
+        *start = cuts[std::size_t(i)];
+        *end = cuts[std::size_t(i) + 1];
+        return t.mid(*start, *end - *start);
+    }
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
 WindowAccessible::WindowAccessible(FrmVakto* w) : QAccessibleWidget(w, QAccessible::Window) {
     const Vakto& v = w->vakto();
     for (int i = 0; i < int(v.access.items.size()); ++i) {
@@ -181,6 +297,8 @@ QAccessibleInterface* WindowAccessible::item(int item) const {
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String("FrmVakto") && object && object->isWidgetType())
         return new WindowAccessible(static_cast<FrmVakto*>(object));
+    if (className == QLatin1String("QLineEdit") && object && object->objectName() == QLatin1String("txtDescription"))
+        return new EditorAccessible(static_cast<QLineEdit*>(object));
     return nullptr;
 }
 

@@ -7,8 +7,12 @@
 #include "punch/punch.h"
 #include "tests/support/harness.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -33,6 +37,7 @@ private slots:
     void projectButtonShowsName();
     void descriptionKeys_data();
     void descriptionKeys();
+    void editorAnswersEveryTextQuery();
 };
 
 void TestPunchWidget::projectButtonShowsName() {
@@ -147,3 +152,55 @@ void TestPunchWidget::descriptionKeys() {
 
 QTEST_MAIN(TestPunchWidget)
 #include "test_punch_widget.moc"
+
+void TestPunchWidget::editorAnswersEveryTextQuery() {
+    // A reader asks for the sentence, line, word or character at any offset of the rename field;
+    // each answer must come, or the program (and its clock) freezes with the query.
+    Harness h;
+    Shell shell(*h.v);
+    QVERIFY(h.start());
+    FrmVakto* w = shell.mainWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w, Qt::LeftButton, {}, ProjectButton(3));
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(40, 177));
+    QLineEdit* edit = w->descriptionEditor();
+    QVERIFY(edit->isVisible());
+    edit->setText(QStringLiteral("Mail. Website redo"));
+    QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(acc);
+    QAccessibleTextInterface* text = acc->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 18);
+    const int n = text->characterCount();
+    auto done = std::make_shared<std::promise<QStringList>>();
+    std::future<QStringList> answers = done->get_future();
+    // On a thread of its own, so that a query that never ends fails the test instead of hanging it.
+    std::thread([text, n, done] {
+        QStringList out;
+        for (auto b : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                       QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary})
+            for (int at = 0; at <= n; ++at) {
+                int start = 0, end = 0;
+                out << text->textAtOffset(at, b, &start, &end);
+                text->textBeforeOffset(at, b, &start, &end);
+                text->textAfterOffset(at, b, &start, &end);
+            }
+        done->set_value(out);
+    }).detach();
+    QVERIFY2(answers.wait_for(std::chrono::seconds(20)) == std::future_status::ready, "a text query never returned");
+    const QStringList got = answers.get();
+    // Rows of n + 1 answers per boundary: characters, words, sentences, paragraphs, lines, the text.
+    QCOMPARE(got.at(0), QStringLiteral("M"));
+    QCOMPARE(got.at(n), QString()); // no character at the end
+    QCOMPARE(got.at(n + 1), QStringLiteral("Mail"));
+    QCOMPARE(got.at(2 * (n + 1) - 1), QStringLiteral("redo")); // the word at the end
+    QCOMPARE(got.at(2 * (n + 1)), QStringLiteral("Mail. "));
+    QCOMPARE(got.at(3 * (n + 1) - 1), QStringLiteral("Website redo")); // the sentence at the end
+    QCOMPARE(got.at(4 * (n + 1) - 1), QStringLiteral("Mail. Website redo"));
+    int start = 0, end = 0;
+    QCOMPARE(text->textBeforeOffset(n, QAccessible::WordBoundary, &start, &end), QStringLiteral(" "));
+    QCOMPARE(text->textAfterOffset(0, QAccessible::SentenceBoundary, &start, &end), QStringLiteral("Website redo"));
+    QCOMPARE(start, 6);
+    QCOMPARE(end, 18);
+}
