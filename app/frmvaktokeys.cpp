@@ -32,6 +32,12 @@ void FrmVakto::keyPressEvent(QKeyEvent* ev) {
     };
     const auto* found =
         std::find_if(std::begin(Keys), std::end(Keys), [ev](const auto& k) { return k.first == ev->key(); });
+    const bool menu = ev->key() == Qt::Key_Menu || (ev->key() == Qt::Key_F10 && ev->modifiers() == Qt::ShiftModifier);
+    if (menu) {
+        KeyPress(m_v, Key::Menu);
+        if (!m_v.app.ended) m_shell.sync();
+        return;
+    }
     if (found == std::end(Keys) || !KeyPress(m_v, found->second)) {
         QWidget::keyPressEvent(ev);
         return;

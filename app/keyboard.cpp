@@ -3,6 +3,7 @@
 #include "alarm/alarmsetting.h"
 #include "app/access.h"
 #include "punch/ledger.h"
+#include "tray/traymenu.h"
 
 #include <algorithm>
 #include <cstring>
@@ -112,6 +113,21 @@ bool KeyPress(Vakto& v, Key key) {
     case Key::Down:
         done = false;
         break;
+    case Key::Menu:
+        // The tray's own menu, below the focused element and right-aligned to it (the window's
+        // centre without a focus), so that keyboard users reach About and Exit as a click does.
+        if (v.app.trayBusy != 0) break;
+        {
+            const QRect r = v.access.focus >= 0 ? AccessRect(v, v.access.focus) : QRect();
+            const QPoint at = r.isEmpty()
+                                  ? QPoint(v.ports.window.size().width() / 2, v.ports.window.size().height() / 2)
+                                  : r.bottomRight() + QPoint(1, 1);
+            v.app.trayBusy = -1;
+            const int chosen = v.ports.tray.popupMenu(v.ports.window.pos() + at);
+            v.app.trayBusy = 0;
+            RunMenuItem(v, chosen);
+        }
+        return true; // the ring stays as it was: the keyboard was in use already, or a reader asked
     }
     if (done && !v.app.ended) v.access.ring = true;
     return done;

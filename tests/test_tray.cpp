@@ -2,6 +2,8 @@
 // QSystemTrayIcon port (on the offscreen platform, which has no tray).
 
 #include "alarm/alarmstate.h"
+#include "app/access.h"
+#include "app/frmvakto.h"
 #include "app/mainwindow.h"
 #include "app/pointer.h"
 #include "app/shell.h"
@@ -70,6 +72,8 @@ private slots:
     void realMenuAsTheUserSeesIt();
     void exportedMenuFollowsTheCore();
     void realTrayWithoutTrayIsNotShown();
+    void menuFromTheKeyboard_data();
+    void menuFromTheKeyboard();
 };
 
 void TestTray::trayMessages_data() {
@@ -391,3 +395,58 @@ void TestTray::realTrayWithoutTrayIsNotShown() {
 
 QTEST_MAIN(TestTray)
 #include "test_tray.moc"
+
+void TestTray::menuFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("choose"); // the item chosen in the menu; "" = Escape; "none" = no menu
+    QTest::addColumn<bool>("visible");   // the main window afterwards
+    QTest::newRow("Shift+F10, Escape closes it") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "" << true;
+    QTest::newRow("Menu key, Exit") << int(Qt::Key_Menu) << 0 << "exit" << false;
+    QTest::newRow("F10 alone opens nothing") << int(Qt::Key_F10) << 0 << "none" << true;
+}
+
+void TestTray::menuFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, choose);
+    QFETCH(bool, visible);
+    RealShell r;
+    QVERIFY(Startup(r.v));
+    FrmVakto* w = r.shell.mainWindow();
+    r.shell.sync();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // Tab to the first preset, as a keyboard user does.
+    const int preset = AccessIndex(r.v, "preset0");
+    while (r.v.access.focus != preset)
+        QTest::keyClick(w, Qt::Key_Tab);
+    QRect menuAt;
+    QStringList texts;
+    bool opened = false;
+    QTimer::singleShot(200, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        opened = true;
+        menuAt = menu->geometry();
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a->isVisible()) texts << a->text();
+        if (choose.isEmpty())
+            QTest::keyClick(menu, Qt::Key_Escape);
+        else
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(mnuExit)).center());
+    });
+    QTest::keyClick(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (choose == QLatin1String("none")) {
+        QTest::qWait(300);
+        QVERIFY(!opened);
+        return;
+    }
+    QVERIFY(opened);
+    QVERIFY(texts.contains(QStringLiteral("E&xit")));
+    // Below the focused preset, its right edge at the preset's.
+    const QRect p = AccessRect(r.v, preset);
+    QCOMPARE(menuAt.right() + 1, w->mapToGlobal(p.bottomRight()).x() + 1);
+    QCOMPARE(menuAt.top(), w->mapToGlobal(p.bottomRight()).y() + 1);
+    QCOMPARE(r.window.isVisible() && !r.window.ended(), visible);
+    if (visible) QCOMPARE(r.v.access.focus, preset); // the focus is where it was
+}
