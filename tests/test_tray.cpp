@@ -69,11 +69,12 @@ private slots:
     void activationReasons();
     void iconsHaveBothSizes_data();
     void iconsHaveBothSizes();
+    // Before the tests that end the program: once it has ended, no menu's event loop runs again.
+    void menuFromTheKeyboard_data();
+    void menuFromTheKeyboard();
     void realMenuAsTheUserSeesIt();
     void exportedMenuFollowsTheCore();
     void realTrayWithoutTrayIsNotShown();
-    void menuFromTheKeyboard_data();
-    void menuFromTheKeyboard();
 };
 
 void TestTray::trayMessages_data() {
@@ -402,8 +403,8 @@ void TestTray::menuFromTheKeyboard_data() {
     QTest::addColumn<QString>("choose"); // the item chosen in the menu; "" = Escape; "none" = no menu
     QTest::addColumn<bool>("visible");   // the main window afterwards
     QTest::newRow("Shift+F10, Escape closes it") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "" << true;
-    QTest::newRow("Menu key, Exit") << int(Qt::Key_Menu) << 0 << "exit" << false;
     QTest::newRow("F10 alone opens nothing") << int(Qt::Key_F10) << 0 << "none" << true;
+    QTest::newRow("Menu key, Exit (last: it ends the program)") << int(Qt::Key_Menu) << 0 << "exit" << false;
 }
 
 void TestTray::menuFromTheKeyboard() {
