@@ -69,7 +69,7 @@ private slots:
     void activationReasons();
     void iconsHaveBothSizes_data();
     void iconsHaveBothSizes();
-    // Before the tests that end the program: once it has ended, no menu's event loop runs again.
+    // Before the tests that end the program (once it has ended, no menu's event loop runs again).
     void menuFromTheKeyboard_data();
     void menuFromTheKeyboard();
     void realMenuAsTheUserSeesIt();
@@ -401,17 +401,17 @@ void TestTray::menuFromTheKeyboard_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("choose"); // the item chosen in the menu; "" = Escape; "none" = no menu
-    QTest::addColumn<bool>("visible");   // the main window afterwards
-    QTest::newRow("Shift+F10, Escape closes it") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "" << true;
-    QTest::newRow("F10 alone opens nothing") << int(Qt::Key_F10) << 0 << "none" << true;
-    QTest::newRow("Menu key, Exit (last: it ends the program)") << int(Qt::Key_Menu) << 0 << "exit" << false;
+    QTest::addColumn<bool>("alarmOn");   // afterwards
+    QTest::newRow("Shift+F10, Escape closes it") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "" << false;
+    QTest::newRow("Menu key, Alarm ON") << int(Qt::Key_Menu) << 0 << "alarm" << true;
+    QTest::newRow("F10 alone opens nothing") << int(Qt::Key_F10) << 0 << "none" << false;
 }
 
 void TestTray::menuFromTheKeyboard() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, choose);
-    QFETCH(bool, visible);
+    QFETCH(bool, alarmOn);
     RealShell r;
     QVERIFY(Startup(r.v));
     FrmVakto* w = r.shell.mainWindow();
@@ -434,7 +434,7 @@ void TestTray::menuFromTheKeyboard() {
         if (choose.isEmpty())
             QTest::keyClick(menu, Qt::Key_Escape);
         else
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(mnuExit)).center());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(mnuOnOff)).center());
     });
     QTest::keyClick(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (choose == QLatin1String("none")) {
@@ -443,11 +443,11 @@ void TestTray::menuFromTheKeyboard() {
         return;
     }
     QVERIFY(opened);
-    QVERIFY(texts.contains(QStringLiteral("E&xit")));
+    QCOMPARE(texts, (QStringList{"Alarm ON", "&Show Vakto", "&About", "E&xit"}));
     // Below the focused preset, its right edge at the preset's.
     const QRect p = AccessRect(r.v, preset);
     QCOMPARE(menuAt.right() + 1, w->mapToGlobal(p.bottomRight()).x() + 1);
     QCOMPARE(menuAt.top(), w->mapToGlobal(p.bottomRight()).y() + 1);
-    QCOMPARE(r.window.isVisible() && !r.window.ended(), visible);
-    if (visible) QCOMPARE(r.v.access.focus, preset); // the focus is where it was
+    QCOMPARE(r.v.alarm.alarmOff == 0, alarmOn);
+    QCOMPARE(r.v.access.focus, preset); // the focus is where it was
 }
