@@ -56,9 +56,11 @@ QString CountdownText(const Vakto& v) {
 QString ProjectText(const Vakto& v, int k) {
     if (k > static_cast<int>(v.punch.projects.size())) return QStringLiteral("Project %1: no project").arg(k);
     const ProjectRec& r = v.punch.projects[static_cast<std::size_t>(k - 1)];
-    return QStringLiteral("Project %1: %2, %3 %4")
-        .arg(k)
-        .arg(r.name, Count(r.hours, "hour", "hours"), Minutes(r.minutes));
+    const QString time = Count(r.hours, "hour", "hours") + QLatin1Char(' ') + Minutes(r.minutes);
+    // A project still under its given name says it once.
+    if (r.name.isEmpty() || r.name == QStringLiteral("Project %1").arg(k))
+        return QStringLiteral("Project %1, %2").arg(k).arg(time);
+    return QStringLiteral("Project %1: %2, %3").arg(k).arg(r.name, time);
 }
 
 QString AnnouncerText(std::int16_t every) {
@@ -89,7 +91,7 @@ void BuildAccessModel(Vakto& v) {
     add("hide", AccessRole::Button, &m.imgHeaderV, true);
     add("time", AccessRole::Label, &m.imgTime[0], false, &m.imgTime[4]);
     for (int k = 1; k <= 12; ++k)
-        add(ProjectIds[k - 1], AccessRole::Toggle, &m.imgPunchUp[static_cast<std::size_t>(k)], true);
+        add(ProjectIds[k - 1], AccessRole::Choice, &m.imgPunchUp[static_cast<std::size_t>(k)], true);
     add("description", AccessRole::Button, &m.lblDescription, true);
     add("editor", AccessRole::Editor, &m.txtDescription, true);
     items.back().exposed = false;
@@ -177,8 +179,24 @@ QString AccessToolTip(Vakto& v, QPoint at, QRect* area) {
     return QString();
 }
 
+QString AccessSummary(const Vakto& v) {
+    QStringList parts;
+    const QString now = RowTime(v.main.imgTime);
+    if (!now.isEmpty()) parts << now;
+    const QString alarm = RowTime(v.main.imgAlarm);
+    parts << (v.alarm.alarmOff == 0 && !alarm.isEmpty() ? QStringLiteral("alarm ") + alarm
+                                                        : QStringLiteral("alarm off"));
+    const int k = v.punch.currentProject;
+    if (v.punch.punchMinutes != PunchOff)
+        parts << (k > 0 ? QStringLiteral("punch clock on project %1").arg(k) : QStringLiteral("punch clock on"));
+    else if (k > 0)
+        parts << QStringLiteral("project %1 selected").arg(k);
+    return parts.join(QStringLiteral(", "));
+}
+
 bool AccessCheckable(const Vakto& v, int item) {
-    return v.access.items[static_cast<std::size_t>(item)].role == AccessRole::Toggle;
+    const AccessRole r = v.access.items[static_cast<std::size_t>(item)].role;
+    return r == AccessRole::Toggle || r == AccessRole::Choice;
 }
 
 bool AccessChecked(const Vakto& v, int item) {

@@ -13,6 +13,9 @@ void BuildAccessModel(Vakto& v);
 int AccessIndex(const Vakto& v, const char* id);
 QString AccessName(const Vakto& v, int item);
 QString AccessDescription(const Vakto& v, int item);
+// The window's state in one line, for a reader's "where am I": "14:07, alarm 14:17, punch clock on
+// project 3".
+QString AccessSummary(const Vakto& v);
 bool AccessCheckable(const Vakto& v, int item);
 bool AccessChecked(const Vakto& v, int item);
 bool AccessVisible(const Vakto& v, int item);

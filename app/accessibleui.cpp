@@ -79,6 +79,8 @@ public:
             // Qt 6.4 hands a checkable button to AT-SPI as a push button, whose state readers do
             // not say; a check box they read as on or off.
             return QAccessible::CheckBox;
+        case AccessRole::Choice:
+            return QAccessible::RadioButton;
         case AccessRole::Button:
             break;
         }
@@ -285,6 +287,7 @@ QAccessibleInterface* WindowAccessible::focusChild() const {
 
 QString WindowAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) return frm()->windowTitle();
+    if (t == QAccessible::Description) return AccessSummary(frm()->vakto());
     return QAccessibleWidget::text(t);
 }
 

@@ -178,7 +178,8 @@ struct DepotModel {
 
 // ---- keyboard and screen reader ----------------------------------------------------------------
 // What an item of the accessible tree is to a listener.
-enum class AccessRole : std::uint8_t { Button, Toggle, Label, Link, Editor };
+// Choice: one of a group of which one at most is selected (the projects).
+enum class AccessRole : std::uint8_t { Button, Toggle, Choice, Label, Link, Editor };
 
 // One item of the main window's accessible tree. Items never come or go: an element that is hidden
 // stays an item with an invisible state, so that its place (its id for the reader) holds for the

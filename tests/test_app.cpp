@@ -339,7 +339,8 @@ void TestApp::accessItems_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("checked");
     QTest::addColumn<bool>("visible");
-    const int button = int(AccessRole::Button), toggle = int(AccessRole::Toggle), label = int(AccessRole::Label);
+    const int button = int(AccessRole::Button), toggle = int(AccessRole::Toggle), label = int(AccessRole::Label),
+              choice = int(AccessRole::Choice);
     QTest::newRow("the time, no seconds") << ""
                                           << "time" << label << "14:07" << false << true;
     QTest::newRow("preset 00") << ""
@@ -379,16 +380,16 @@ void TestApp::accessItems_data() {
     QTest::newRow("minute tens arrow") << "do:alarm"
                                        << "arrow2" << button << "Minute tens up" << false << true;
     QTest::newRow("project 3") << ""
-                               << "project3" << toggle << "Project 3: Project 3, 0 hours 0 minutes" << false << true;
+                               << "project3" << choice << "Project 3, 0 hours 0 minutes" << false << true;
     QTest::newRow("project 3 with hours, selected")
         << "project:3=Website,12,30 do:project3"
-        << "project3" << toggle << "Project 3: Website, 12 hours 30 minutes" << true << true;
+        << "project3" << choice << "Project 3: Website, 12 hours 30 minutes" << true << true;
     QTest::newRow("project 1, one hour one minute")
         << "project:1=Mail,1,1"
-        << "project1" << toggle << "Project 1: Mail, 1 hour 1 minute" << false << true;
+        << "project1" << choice << "Project 1: Mail, 1 hour 1 minute" << false << true;
     QTest::newRow("project 3 selected, then 5")
         << "do:project3 do:project5"
-        << "project3" << toggle << "Project 3: Project 3, 0 hours 0 minutes" << false << true;
+        << "project3" << choice << "Project 3, 0 hours 0 minutes" << false << true;
     QTest::newRow("description line, hidden") << ""
                                               << "description" << button << "" << false << false;
     QTest::newRow("description line of project 3") << "do:project3"
@@ -430,7 +431,8 @@ void TestApp::accessItems() {
     QTEST(AccessName(*h.v, i), "name");
     QTEST(AccessChecked(*h.v, i), "checked");
     QTEST(AccessVisible(*h.v, i), "visible");
-    QCOMPARE(AccessCheckable(*h.v, i), h.v->access.items[std::size_t(i)].role == AccessRole::Toggle);
+    const AccessRole role = h.v->access.items[std::size_t(i)].role;
+    QCOMPARE(AccessCheckable(*h.v, i), role == AccessRole::Toggle || role == AccessRole::Choice);
     // A shown button's action lands on the button itself, whatever lies over part of it.
     const AccessItem& it = h.v->access.items[std::size_t(i)];
     if (it.role == AccessRole::Label || !AccessVisible(*h.v, i)) return;

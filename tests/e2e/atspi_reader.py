@@ -8,6 +8,7 @@ Usage: atspi_reader.py COMMAND [ARGS]
   name-of ROLE PREFIX         prints the name of the shown object of ROLE whose name starts so
   events-of NAME SECONDS      runs NAME's action and prints the events the window sends meanwhile
   window NAME                 a window of Vakto's is called NAME
+  summary                     prints the main window's description ("where am I")
 Exits 1 when the object is not there, 2 when Vakto is not on the bus.
 """
 import sys
@@ -105,6 +106,8 @@ def main(argv):
         pyatspi.Registry.start()
         for line in seen:
             print(line)
+    elif cmd == "summary":
+        print(main_window().description)
     elif cmd == "window":
         if not any(w is not None and w.name == argv[2] for w in application()):
             sys.exit(1)

@@ -43,7 +43,8 @@ done
 toggle=$(awk -F'|' '$2 == "Alarm" {print $1; exit}' "$E2E_TMP/tree.txt")
 [[ $toggle == "toggle button" || $toggle == "check box" ]] || fail "the alarm toggle is a '$toggle'"
 [[ $(grep -c "^$toggle|Alarm|" "$E2E_TMP/tree.txt") == 2 ]] || fail "not two 'Alarm' toggles (header, centre)"
-grep -q "^$toggle|Project 3: Project 3, 0 hours 0 minutes|" "$E2E_TMP/tree.txt" || fail "no project 3 toggle"
+# The projects are a group of which one is chosen; a project under its given name says it once.
+grep -q "^radio button|Project 3, 0 hours 0 minutes|" "$E2E_TMP/tree.txt" || fail "no project 3 radio button"
 grep -q "^$toggle|Punch clock off|" "$E2E_TMP/tree.txt" || fail "no punch clock toggle"
 grep "^$toggle|Alarm|" "$E2E_TMP/tree.txt" | grep -q checked && fail "the alarm reads as on at start-up"
 echo "ok: presets, projects, toggles, labels and the link by role and name"
@@ -58,6 +59,9 @@ echo "ok: Tab's focus reaches the reader"
 reader do "Timer 10 minutes" || fail "the action of 'Timer 10 minutes' failed"
 wait_for 30 reader has label "Countdown 10 minutes" || fail "the countdown reads '$(reader name-of label Count)'"
 reader has "push button" "Alarm time 10:10" || fail "the alarm time reads '$(reader name-of "push button" "Alarm time")'"
+# "Where am I": the window's own description says the state.
+summary=$(reader summary)
+[[ $summary =~ ^10:0[0-9],\ alarm\ 10:10$ ]] || fail "the window's description reads '$summary'"
 reader state Alarm checked || fail "the alarm does not read as on after the preset"
 echo "ok: the preset's action sets the timer; the countdown and the alarm time read back"
 
