@@ -359,15 +359,6 @@ void TestAlarmWidget::toolTips() {
     if (setUp == QLatin1String("announcer off"))
         for (int i = 0; i < 4; ++i) // 15 -> 20 -> 30 -> 60 -> off
             clickItem("announcer");
-    if (item == QLatin1String("project3")) {
-        const ProjectRec& r = v().punch.projects[2];
-        tip = QStringLiteral("Project 3: %1, %2 hour%3 %4 minute%5")
-                  .arg(r.name)
-                  .arg(r.hours)
-                  .arg(r.hours == 1 ? "" : "s")
-                  .arg(r.minutes)
-                  .arg(r.minutes == 1 ? "" : "s");
-    }
     const QPoint at = item.isEmpty() ? QPoint(60, 150) : AccessRect(v(), AccessIndex(v(), qPrintable(item))).center();
     if (item.isEmpty()) QVERIFY(!HitTest(v(), at)); // truly the bare skin
     QToolTip::hideText();
