@@ -311,9 +311,7 @@ void TestAlarmWidget::toolTips_data() {
     QTest::newRow("punch clock on") << "punch"
                                     << "punch"
                                     << "Punch clock on, 0 minutes";
-    QTest::newRow("project 3 with its name and time") << "project3"
-                                                      << ""
-                                                      << "";
+    QTest::newRow("project 3 with its time") << "project3" << "" << "Project 3, 0 hours 0 minutes";
     QTest::newRow("header bell, alarm off") << "alarmHeader"
                                             << ""
                                             << "Alarm OFF";
