@@ -3,6 +3,7 @@
 # clock ten times as fast: a quarter-hour chime posts no notice; a timer of 1 minute does, naming
 # the program, the timer and the time it rang, and the daemon still holds it 5 s later; the notice's
 # default action brings back the window hidden by the header V; a new timer takes the notice back.
+# With the daemon gone (and none to start on demand) a ring comes as ever and nothing is reported.
 # VAKTO_E2E_SHOTS=DIR keeps the screenshot of the notice there.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
@@ -10,7 +11,22 @@ need_faketime
 command -v dunst > /dev/null || fail "dunst is missing (scripts/install-deps)"
 export HOME=$E2E_TMP/home
 mkdir -p "$HOME"
-start_session_bus
+# A private session bus that starts no service on demand: the daemon runs only while this test
+# runs it.
+cat > "$E2E_TMP/bus.conf" << CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$E2E_TMP</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
+</busconfig>
+CONF
+{ read -r addr; read -r pid; } < <(dbus-daemon --config-file="$E2E_TMP/bus.conf" --fork --print-address=1 --print-pid=1)
+[[ -n "$addr" && -n "$pid" ]] || fail "dbus-daemon did not start"
+E2E_PIDS+=("$pid")
+export DBUS_SESSION_BUS_ADDRESS=$addr
 
 # The program's icon under its id, where an installed copy has it in the icon theme.
 mkdir -p "$E2E_TMP/icons"
@@ -33,8 +49,9 @@ cat > "$E2E_TMP/dunstrc" << EOF
     timeout = 0
 EOF
 dunst -config "$E2E_TMP/dunstrc" > "$E2E_TMP/dunst.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_for 100 dunstctl is-paused > /dev/null || fail "dunst did not start: $(cat "$E2E_TMP/dunst.log")"
+DUNST_PID=$!
+E2E_PIDS+=($DUNST_PID)
+wait_for 100 bash -c "dunstctl is-paused > /dev/null 2>&1" || fail "dunst did not start: $(cat "$E2E_TMP/dunst.log")"
 
 # Every Notify call on the bus, with its arguments.
 dbus-monitor "interface='org.freedesktop.Notifications',member='Notify'" > "$E2E_TMP/monitor.log" 2>&1 &
@@ -109,5 +126,16 @@ wait_for 30 bash -c '[[ $(dunstctl count displayed) == 1 ]]' || fail "the notice
 xdotool mousemove $((x + 232)) $((y + 176)) click 1 # preset 10
 wait_for 50 bash -c '[[ $(dunstctl count displayed) == 0 ]]' || fail "a new timer left the last ring's notice"
 echo "ok: a new timer withdraws the notice"
+
+# ---- no notification service ---------------------------------------------------------------------
+kill "$DUNST_PID"
+wait_for 50 bash -c "! dunstctl is-paused > /dev/null 2>&1" || fail "dunst did not end"
+said=$(wc -c < "$E2E_TMP/vakto.out")
+xdotool mousemove $((x + 148)) $((y + 176)) click 1 # preset 1 again
+alarm=$(wait_window Alarm 20) || fail "without a notification service the timer did not ring"
+wait_for 40 bash -c "! xwininfo -id $alarm 2> /dev/null | grep -q IsViewable" || fail "the ring's window stayed"
+[[ $(notifies) == 2 ]] || fail "$(notifies) Notify calls after the ring without a service, not 2"
 kill -0 "$VAKTO_PID" || fail "the program ended: $(cat "$E2E_TMP/vakto.out")"
+[[ $(wc -c < "$E2E_TMP/vakto.out") == "$said" ]] || fail "the program reported: $(tail -c +$((said + 1)) "$E2E_TMP/vakto.out")"
+echo "ok: without a notification service the ring comes as ever and nothing is reported"
 echo "PASS: ring notices end to end"
