@@ -18,18 +18,17 @@ constexpr int NeverExpires = 0; // expire_timeout in milliseconds; 0 keeps the n
 
 } // namespace
 
-DesktopNotifier::DesktopNotifier() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+DesktopNotifier::DesktopNotifier(const QDBusConnection& bus) : m_conn(bus) {
     m_bus = bus.isConnected();
     if (!m_bus) return;
     // No sender named: naming the service would make Qt look up its owner with a call that waits.
     // The sender is checked on arrival instead, against the service that answered the Notify call.
-    bus.connect(QString(), Path, Interface, QStringLiteral("ActionInvoked"), this,
-                SLOT(onActionInvoked(uint, QString, QDBusMessage)));
-    bus.connect(QString(), Path, Interface, QStringLiteral("ActivationToken"), this,
-                SLOT(onActivationToken(uint, QString, QDBusMessage)));
-    bus.connect(QString(), Path, Interface, QStringLiteral("NotificationClosed"), this,
-                SLOT(onClosed(uint, uint, QDBusMessage)));
+    m_conn.connect(QString(), Path, Interface, QStringLiteral("ActionInvoked"), this,
+                   SLOT(onActionInvoked(uint, QString, QDBusMessage)));
+    m_conn.connect(QString(), Path, Interface, QStringLiteral("ActivationToken"), this,
+                   SLOT(onActivationToken(uint, QString, QDBusMessage)));
+    m_conn.connect(QString(), Path, Interface, QStringLiteral("NotificationClosed"), this,
+                   SLOT(onClosed(uint, uint, QDBusMessage)));
 }
 
 void DesktopNotifier::ringNotice(const RingNotice& notice) {
@@ -54,7 +53,7 @@ void DesktopNotifier::withdraw() {
     close << m_id;
     // Nothing to wait for: the answer carries nothing, and a notice already gone is no failure.
     close.setAutoStartService(false);
-    QDBusConnection::sessionBus().asyncCall(close);
+    m_conn.asyncCall(close);
     m_id = 0;
 }
 
@@ -69,7 +68,7 @@ void DesktopNotifier::send(const RingNotice& notice) {
     notify << QStringLiteral("Vakto") << m_id << AppId << notice.summary << notice.body
            << QStringList{DefaultAction, notice.showAction} << hints << NeverExpires;
     // A service started on demand answers once it runs; the watcher waits for it, the program does not.
-    auto* call = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(notify), this);
+    auto* call = new QDBusPendingCallWatcher(m_conn.asyncCall(notify), this);
     connect(call, &QDBusPendingCallWatcher::finished, this, &DesktopNotifier::notified);
     m_waiting = true;
 }

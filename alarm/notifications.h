@@ -5,6 +5,7 @@
 
 #include "model/ports.h"
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -16,13 +17,15 @@ class QDBusPendingCallWatcher;
 class DesktopNotifier : public QObject, public Notifier {
     Q_OBJECT
 public:
-    DesktopNotifier();
+    explicit DesktopNotifier(const QDBusConnection& bus = QDBusConnection::sessionBus());
     // What the default action of a notice does; it gets the activation token the desktop sent for
     // the action (empty when it sent none).
     void setOnShow(std::function<void(const QString& token)> onShow) { m_onShow = std::move(onShow); }
 
     void ringNotice(const RingNotice& notice) override;
     void withdraw() override;
+    // The id of the notice the desktop shows, 0 when none (for tests).
+    uint shownId() const { return m_id; }
 
 private slots:
     void onActionInvoked(uint id, const QString& action, const QDBusMessage& message);
@@ -35,6 +38,7 @@ private:
     bool isOurs(uint id, const QDBusMessage& message) const;
 
     std::function<void(const QString&)> m_onShow;
+    QDBusConnection m_conn;
     bool m_bus = false;     // a session bus is there
     uint m_id = 0;          // the notice the desktop shows, 0 = none
     QString m_server;       // unique bus name of the service that holds m_id
