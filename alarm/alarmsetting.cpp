@@ -78,6 +78,7 @@ void StartTimer(Vakto& v, std::int16_t minutes) {
     PlaceAlarmMark(v);
     v.alarm.alarmTime = NowPlusSeconds(v, minutes * 60);
     SetAlarm(v, v.alarm.alarmTime, true);
+    if (v.alarm.alarmOff == 0) v.alarm.timerMinutes = minutes; // after SetAlarm, whose arming resets it
 }
 
 void ToggleSettingMode(Vakto& v) {

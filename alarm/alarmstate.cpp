@@ -36,7 +36,11 @@ void SetAlarmState(Vakto& v, std::int16_t off) {
     v.tray.iconIndex = i;
     v.tray.tip = v.depot.imgTrayIconTag[static_cast<size_t>(i)];
     ChangeTrayIcon(v);
-    if (off != 0) {
+    if (off == 0) {
+        // Armed anew: an alarm until a timer says otherwise, and the last ring's notice is done with.
+        v.alarm.timerMinutes = 0;
+        v.ports.notifier.withdraw();
+    } else {
         v.alarm.alarmDue = 0;
         BlankCountdown(v);
         ClearAlarmDigits(v);
@@ -77,8 +81,27 @@ void AlarmMatch(Vakto& v, std::int64_t nowKey, std::int64_t gapFrom) {
     const bool missed = gapFrom != 0 && v.alarm.alarmDue > gapFrom && v.alarm.alarmDue <= nowKey;
     if (!onTime && !missed) return;
     SoundAlarm(v);
+    v.ports.notifier.ringNotice(RingNoticeFor(v, !onTime));
     SetAlarmState(v, 1);
     BlankCountdown(v);
+}
+
+RingNotice RingNoticeFor(const Vakto& v, bool late) {
+    RingNotice n;
+    const std::int16_t minutes = v.alarm.timerMinutes;
+    if (minutes == 1)
+        n.summary = QStringLiteral("Timer of 1 minute");
+    else if (minutes > 1)
+        n.summary = QStringLiteral("Timer of %1 minutes").arg(minutes);
+    else
+        n.summary = QStringLiteral("Alarm");
+    const QString rang = v.curTime().left(5);
+    const QString due = v.alarm.alarmTime.left(5);
+    n.body = late && due != rang ? QStringLiteral("Due at %1, rang at %2").arg(due, rang)
+                                 : QStringLiteral("Rang at %1").arg(rang);
+    // The tray menu's own words for the same thing.
+    n.showAction = QString(v.depot.mnuTray[mnuShow].caption).remove(QLatin1Char('&'));
+    return n;
 }
 
 void BuildAlarmWindowModel(AlarmWindowModel& m) {

@@ -12,6 +12,8 @@ void SoundAlarm(Vakto& v, Ring ring = Ring::Alarm);
 void PlaySound(Vakto& v, const QString& name, std::int16_t flags, Ring ring = Ring::Alarm);
 // What the sound server is told the ring is.
 QString RingDescription(Ring ring);
+// The desktop notice of the armed alarm's ring at curTime; `late` when it rings after its second.
+RingNotice RingNoticeFor(const Vakto& v, bool late);
 // Tick steps: the blinking colon in setting mode, and the alarm match. gapFrom is the TickKey of the last second
 // handled when the tick skipped seconds forward, 0 otherwise.
 void ColonBlink(Vakto& v);

@@ -1,6 +1,7 @@
 // Vakto: analog clock, timer, alarm, time intervals announcer, punch clock.
 
 #include "about/frmabout.h"
+#include "alarm/notifications.h"
 #include "alarm/sound.h"
 #include "app/files.h"
 #include "app/frmvakto.h"
@@ -126,7 +127,8 @@ int main(int argc, char** argv) {
     MessageBoxes dialogs;
     QtTray tray;
     MainWindowPort window;
-    Vakto v(Ports{clock, sound, browser, dialogs, tray, window}, files.programFolder);
+    DesktopNotifier notifier;
+    Vakto v(Ports{clock, sound, browser, dialogs, tray, window, notifier}, files.programFolder);
     UseFiles(v, files);
     Shell shell(v);
     window.attach(&shell);
@@ -174,13 +176,20 @@ int main(int argc, char** argv) {
     if (!started || v.app.ended) return window.status();
     shell.sync();
     shell.startTicking();
-    // A second start asks through this socket; what it gets is the tray menu's "Show", raised.
-    InstanceServer instance(files.socket, [&] {
+    // A second start and a ring's notice bring the window back with the tray menu's "Show", raised.
+    const auto showFromOutside = [&](const QString& activationToken) {
         RunMenuItem(v, mnuShow);
         shell.sync();
+        // Qt 6.4's Wayland plugin hands this variable's token to the compositor with the next
+        // activation request (and then clears it); without a token the compositor may refuse to
+        // bring forward a window that does not have the focus. On X11 nothing reads it.
+        if (!activationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland"))
+            qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
         shell.mainWindow()->raise();
         shell.mainWindow()->activateWindow();
-    });
+    };
+    notifier.setOnShow(showFromOutside);
+    InstanceServer instance(files.socket, [&] { showFromOutside(QString()); });
     if (!files.socket.isEmpty() && !instance.listen())
         std::fprintf(stderr, "vakto: a second start cannot show this window: %s\n", qPrintable(instance.errorString()));
     const int rc = qapp.exec();

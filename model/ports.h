@@ -90,6 +90,24 @@ public:
     virtual void endProgram(int status) = 0;
 };
 
+// What a timer's or an alarm's ring leaves on the desktop once its sound and window are gone.
+struct RingNotice {
+    QString summary;    // what rang
+    QString body;       // when it rang
+    QString showAction; // label of the action that brings the main window back
+};
+
+// The desktop's notifications. One notice at a time: a new one takes the place of the one before.
+// Never waits for the desktop; a desktop without a notification service shows nothing and nothing
+// is reported.
+class Notifier {
+public:
+    virtual ~Notifier() = default;
+    virtual void ringNotice(const RingNotice& notice) = 0;
+    // Takes the last notice back, if the desktop still shows it.
+    virtual void withdraw() = 0;
+};
+
 struct Ports {
     Clock& clock;
     SoundOutput& sound;
@@ -97,4 +115,5 @@ struct Ports {
     Dialogs& dialogs;
     TrayPort& tray;
     WindowPort& window;
+    Notifier& notifier;
 };

@@ -86,6 +86,9 @@ struct AlarmState {
     // skipped seconds still ring it.
     std::int64_t alarmDue = 0;
     bool dragging = false; // the mark is being dragged
+    // Length in minutes of the armed timer (presets, hot spots, the mark); 0 when the armed ring is an
+    // alarm (setting mode, the on/off toggle). Every arming resets it; it outlives the ring.
+    std::int16_t timerMinutes = 0;
 };
 
 // ---- punch clock and ledger -------------------------------------------------------------------

@@ -32,8 +32,9 @@ struct AboutRig {
     FakeDialogs dialogs;
     FakeTray tray;
     MainWindowPort window;
+    FakeNotifier notifier;
     QTemporaryDir dir;
-    Vakto v{Ports{clock, sound, browser, dialogs, tray, window}, dir.path()};
+    Vakto v{Ports{clock, sound, browser, dialogs, tray, window, notifier}, dir.path()};
     Shell shell{v};
     AboutRig() { window.attach(&shell); }
 };

@@ -74,6 +74,14 @@ QString Countdown(const Vakto& v) {
     return QString(PicChar(v.main.imgSet[0])) + PicChar(v.main.imgSet[1]);
 }
 
+// The notices the core posted, "summary / body" each.
+QStringList Notices(const FakeNotifier& n) {
+    QStringList out;
+    for (const QString& c : n.calls)
+        if (c.startsWith(QLatin1String("notice "))) out << c.mid(7);
+    return out;
+}
+
 struct Started {
     Harness h;
     explicit Started(int hh, int mm, int ss) {
@@ -118,6 +126,8 @@ private slots:
     void clockSetBackRingsNothingEarly();
     void countdownAfterGap_data();
     void countdownAfterGap();
+    void ringNotices_data();
+    void ringNotices();
 };
 
 void TestAlarm::presetTenEndToEnd() {
@@ -458,6 +468,7 @@ void TestAlarm::alarmAndAnnouncerInOneSecond() {
     s.h.runTo(10, 30, 0);
     QCOMPARE(s.h.sound.played.size(), 2); // the alarm's ring and the announcer's
     QCOMPARE(s.h.sound.descriptions, (QStringList{"Timer or alarm", "Interval announcer"}));
+    QCOMPARE(Notices(s.h.notifier), QStringList{"Alarm / Rang at 10:30"}); // the chime posts none
     QVERIFY(v.alarmWin.open);
     QCOMPARE(v.alarmWin.closeCountdown, std::int16_t(2));
     QCOMPARE(v.alarm.alarmOff, std::int16_t(1));
@@ -509,6 +520,7 @@ void TestAlarm::announcerMinutes() {
     }
     QCOMPARE(rang, minutes);
     QCOMPARE(v.alarm.alarmOff, std::int16_t(1)); // independent of the alarm
+    QVERIFY(s.h.notifier.calls.isEmpty());       // a chime leaves no notice
 }
 
 void TestAlarm::announcerButtonCycle() {
@@ -534,15 +546,26 @@ void TestAlarm::timerRings_data() {
     QTest::addColumn<QString>("alarm");
     QTest::addColumn<int>("countdown");
     QTest::addColumn<bool>("settingMode"); // the alarm digits clicked twice, no arrow touched
-    QTest::newRow("toggle at 14:07:58 crosses a minute") << QTime(14, 7, 58) << -1 << "14:08:02" << 1 << false;
-    QTest::newRow("23:50:20 plus 15") << QTime(23, 50, 20) << 5 << "00:05:20" << 15 << false;
-    QTest::newRow("23:30:20 plus 60") << QTime(23, 30, 20) << 9 << "00:30:20" << 60 << false;
-    QTest::newRow("hot spot 2 at 23:58:00") << QTime(23, 58, 0) << 102 << "00:08:00" << 10 << false;
-    QTest::newRow("toggle at 23:59:58") << QTime(23, 59, 58) << -1 << "00:00:02" << 1 << false;
-    QTest::newRow("preset 0 at 23:50:20 stays off") << QTime(23, 50, 20) << 0 << "23:50:20" << 0 << false;
-    QTest::newRow("23:55:10 plus 10, setting mode in and out") << QTime(23, 55, 10) << 4 << "00:05:10" << 10 << true;
-    QTest::newRow("23:30:20 plus 60, setting mode in and out") << QTime(23, 30, 20) << 9 << "00:30:20" << 60 << true;
-    QTest::newRow("14:07:31 plus 45, setting mode in and out") << QTime(14, 7, 31) << 8 << "14:52:31" << 45 << true;
+    QTest::addColumn<QString>("notice");   // what the ring leaves on the desktop
+    QTest::newRow("toggle at 14:07:58 crosses a minute")
+        << QTime(14, 7, 58) << -1 << "14:08:02" << 1 << false << "Alarm / Rang at 14:08";
+    QTest::newRow("23:50:20 plus 15") << QTime(23, 50, 20) << 5 << "00:05:20" << 15 << false
+                                      << "Timer of 15 minutes / Rang at 00:05";
+    QTest::newRow("23:30:20 plus 60") << QTime(23, 30, 20) << 9 << "00:30:20" << 60 << false
+                                      << "Timer of 60 minutes / Rang at 00:30";
+    QTest::newRow("hot spot 2 at 23:58:00")
+        << QTime(23, 58, 0) << 102 << "00:08:00" << 10 << false << "Timer of 10 minutes / Rang at 00:08";
+    QTest::newRow("toggle at 23:59:58") << QTime(23, 59, 58) << -1 << "00:00:02" << 1 << false
+                                        << "Alarm / Rang at 00:00";
+    QTest::newRow("preset 0 at 23:50:20 stays off") << QTime(23, 50, 20) << 0 << "23:50:20" << 0 << false << "";
+    QTest::newRow("preset 1 at 14:07:31")
+        << QTime(14, 7, 31) << 1 << "14:08:31" << 1 << false << "Timer of 1 minute / Rang at 14:08";
+    QTest::newRow("23:55:10 plus 10, setting mode in and out")
+        << QTime(23, 55, 10) << 4 << "00:05:10" << 10 << true << "Timer of 10 minutes / Rang at 00:05";
+    QTest::newRow("23:30:20 plus 60, setting mode in and out")
+        << QTime(23, 30, 20) << 9 << "00:30:20" << 60 << true << "Timer of 60 minutes / Rang at 00:30";
+    QTest::newRow("14:07:31 plus 45, setting mode in and out")
+        << QTime(14, 7, 31) << 8 << "14:52:31" << 45 << true << "Timer of 45 minutes / Rang at 14:52";
 }
 
 void TestAlarm::timerRings() {
@@ -578,21 +601,30 @@ void TestAlarm::timerRings() {
     QCOMPARE(v.alarm.alarmTime, alarm);
     QCOMPARE(v.alarm.countdownMinutes, std::int16_t(countdown));
     QCOMPARE(v.alarm.alarmOff, std::int16_t(countdown == 0 ? 1 : 0));
-    if (countdown == 0) return;
+    QFETCH(QString, notice);
+    if (countdown == 0) {
+        QVERIFY(s.h.notifier.calls.isEmpty());
+        return;
+    }
     const QTime due = QTime::fromString(alarm, QStringLiteral("hh:mm:ss"));
     s.h.runTo(due.addSecs(-1).hour(), due.addSecs(-1).minute(), due.addSecs(-1).second());
     QVERIFY(s.h.sound.played.isEmpty());
+    QVERIFY(Notices(s.h.notifier).isEmpty());
     QCOMPARE(v.alarm.alarmOff, std::int16_t(0));
     s.h.runTo(due.hour(), due.minute(), due.second());
     QCOMPARE(s.h.sound.played.size(), 1);
+    QCOMPARE(Notices(s.h.notifier), QStringList{notice});
+    QVERIFY(s.h.notifier.showing);
+    QCOMPARE(s.h.notifier.shown.showAction, QStringLiteral("Show Vakto"));
     QCOMPARE(s.h.clock.t.date(), QDate(2026, 12, due < now ? 10 : 9));
 }
 
 void TestAlarm::missedSecondRings_data() {
     QTest::addColumn<int>("jump"); // seconds skipped from 14:17:25
-    QTest::newRow("late timer, 15 s") << 15;
-    QTest::newRow("suspended 2 hours") << 7200;
-    QTest::newRow("suspended 3 days") << 3 * 86400;
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("late timer, 15 s") << 15 << "Timer of 10 minutes / Rang at 14:17";
+    QTest::newRow("suspended 2 hours") << 7200 << "Timer of 10 minutes / Due at 14:17, rang at 16:17";
+    QTest::newRow("suspended 3 days") << 3 * 86400 << "Timer of 10 minutes / Rang at 14:17";
 }
 
 void TestAlarm::missedSecondRings() {
@@ -606,6 +638,8 @@ void TestAlarm::missedSecondRings() {
     s.h.clock.advance(jump);
     s.h.tick();
     QCOMPARE(s.h.sound.played.size(), 1);
+    QFETCH(QString, notice);
+    QCOMPARE(Notices(s.h.notifier), QStringList{notice});
     QVERIFY(v.alarmWin.open);
     QCOMPARE(v.alarm.alarmOff, std::int16_t(1));
     QCOMPARE(Countdown(v), QStringLiteral("__"));
@@ -687,6 +721,53 @@ void TestAlarm::countdownAfterGap() {
     QVERIFY(s.h.sound.played.isEmpty());
     s.h.runTo(ring.hour(), ring.minute(), ring.second());
     QCOMPARE(s.h.sound.played.size(), 1);
+    QCOMPARE(Notices(s.h.notifier),
+             QStringList{(alarm.isEmpty() ? QStringLiteral("Timer of 45 minutes") : QStringLiteral("Alarm")) +
+                         QStringLiteral(" / Rang at ") + due.left(5)});
+}
+
+void TestAlarm::ringNotices_data() {
+    QTest::addColumn<QString>("then");  // what the user does after a timer of 1 minute rang at 14:08:31
+    QTest::addColumn<QString>("shown"); // the notice left on the desktop, "" = none
+    QTest::newRow("a new timer withdraws it") << "preset 10"
+                                              << "";
+    QTest::newRow("a timer from a hot spot withdraws it") << "hot spot 2"
+                                                          << "";
+    QTest::newRow("an alarm set with the arrows withdraws it") << "arrows 15:00"
+                                                               << "";
+    QTest::newRow("the toggle's alarm rings and replaces it") << "toggle"
+                                                              << "Alarm / Rang at 14:08";
+    QTest::newRow("preset 0 sets nothing and keeps it") << "preset 0"
+                                                        << "Timer of 1 minute / Rang at 14:08";
+    QTest::newRow("a quarter-hour chime keeps it") << "chime"
+                                                   << "Timer of 1 minute / Rang at 14:08";
+}
+
+void TestAlarm::ringNotices() {
+    QFETCH(QString, then);
+    QFETCH(QString, shown);
+    Started s(14, 7, 31);
+    Vakto& v = s.v();
+    QCOMPARE(v.alarm.announceEvery, std::int16_t(15));
+    const FakeNotifier& n = s.h.notifier;
+    s.h.click(Preset(1));
+    s.h.runTo(14, 8, 31);
+    QCOMPARE(n.calls, (QStringList{"withdraw", "notice Timer of 1 minute / Rang at 14:08"}));
+    QVERIFY(n.showing);
+    if (then == QLatin1String("preset 10"))
+        s.h.click(Preset(4));
+    else if (then == QLatin1String("hot spot 2"))
+        s.h.click(OnDial(v.main.imgHotSpot[2]));
+    else if (then == QLatin1String("arrows 15:00"))
+        SetWithArrows(s.h, QStringLiteral("15:00"));
+    else if (then == QLatin1String("toggle"))
+        s.h.click(Centre);
+    else if (then == QLatin1String("preset 0"))
+        s.h.click(Preset(0));
+    s.h.runTo(14, 15, 0);
+    QCOMPARE(s.h.sound.played.size(), then == QLatin1String("toggle") ? 3 : 2); // the chime at 14:15 too
+    QCOMPARE(n.showing, !shown.isEmpty());
+    if (!shown.isEmpty()) QCOMPARE(n.shown.summary + QStringLiteral(" / ") + n.shown.body, shown);
 }
 
 QTEST_MAIN(TestAlarm)

@@ -1,10 +1,12 @@
 // The real main window and alarm window on the offscreen platform: clicks and drags at the real
 // places reach the alarm, and the alarm window looks and closes as it should. Also the real sound
-// output and its fallbacks against a private audio server.
+// output and its fallbacks against a private audio server, and the real ring notices against a
+// notification service of the test's own on a private bus.
 
 #include "alarm/alarmsetting.h"
 #include "alarm/alarmstate.h"
 #include "alarm/frmalarm.h"
+#include "alarm/notifications.h"
 #include "alarm/sound.h"
 #include "app/access.h"
 #include "app/frmvakto.h"
@@ -13,6 +15,9 @@
 #include "digits/digits.h"
 #include "tests/support/harness.h"
 
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QGroupBox>
 #include <QProcess>
 #include <QPushButton>
@@ -85,6 +90,89 @@ private:
     QProcess m_server;
 };
 
+// A session bus of the test's own.
+class PrivateBus {
+public:
+    bool start() {
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) return false;
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        for (int i = 0; i < 100 && !m_daemon.canReadLine(); ++i)
+            m_daemon.waitForReadyRead(50);
+        address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        return !address.isEmpty();
+    }
+    // A connection of its own, as another process would have.
+    QDBusConnection connect(const QString& name) {
+        m_names << name;
+        return QDBusConnection::connectToBus(address, name);
+    }
+    ~PrivateBus() {
+        for (const QString& name : m_names)
+            QDBusConnection::disconnectFromBus(name);
+        m_daemon.kill();
+        m_daemon.waitForFinished();
+    }
+    QString address;
+
+private:
+    QProcess m_daemon;
+    QStringList m_names;
+};
+
+// The desktop's notification service, recording what it is asked: "Notify(replaces_id,summary)",
+// "Close(id)". Replies may be held back, as from a service still starting.
+class NotificationService : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    explicit NotificationService(QDBusConnection bus, QStringList& log) : m_bus(bus), m_log(log) {}
+    bool start() {
+        return m_bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
+                                    QDBusConnection::ExportAllSlots) &&
+               m_bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
+    }
+    bool hold = false;
+    uint lastId = 0;
+    void release() {
+        for (const QDBusMessage& reply : std::as_const(m_held))
+            m_bus.send(reply);
+        m_held.clear();
+    }
+    void signal(QDBusConnection from, const char* name, const QVariantList& args) {
+        QDBusMessage m =
+            QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                       QStringLiteral("org.freedesktop.Notifications"), QString::fromLatin1(name));
+        m.setArguments(args);
+        from.send(m);
+    }
+
+public slots:
+    uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary, const QString& body,
+                const QStringList& actions, const QVariantMap& hints, int timeout) {
+        // What every notice carries: the program, its icon and entry, the action, kept until dismissed.
+        const bool fixed = app == QLatin1String("Vakto") && icon == QLatin1String("org.vakto.Vakto") &&
+                           actions == QStringList{"default", "Show Vakto"} &&
+                           hints.value(QStringLiteral("desktop-entry")) == QStringLiteral("org.vakto.Vakto") &&
+                           hints.value(QStringLiteral("resident")) == true && timeout == 0 &&
+                           body == QLatin1String("Rang at 10:16");
+        m_log << QStringLiteral("Notify(%1,%2)%3").arg(replaces).arg(summary, fixed ? "" : " with wrong fields");
+        lastId = replaces != 0 ? replaces : ++m_nextId;
+        if (hold) {
+            setDelayedReply(true);
+            m_held << message().createReply(lastId);
+        }
+        return lastId;
+    }
+    void CloseNotification(uint id) { m_log << QStringLiteral("Close(%1)").arg(id); }
+
+private:
+    QDBusConnection m_bus;
+    QStringList& m_log;
+    QList<QDBusMessage> m_held;
+    uint m_nextId = 0;
+};
+
 } // namespace
 
 class TestAlarmWidget : public QObject {
@@ -108,6 +196,8 @@ private slots:
     void soundFallbacks_data();
     void soundFallbacks();
     void soundFallsBackWhenTheServerGoes();
+    void desktopNotices_data();
+    void desktopNotices();
 
 private:
     Vakto& v() { return *m_h->v; }
@@ -500,6 +590,86 @@ void TestAlarmWidget::soundFallsBackWhenTheServerGoes() {
     audio.stop();
     QTRY_COMPARE_WITH_TIMEOUT(sound.outcome(), CanberraSound::Outcome::Beep, 5000);
     QCOMPARE(sound.beeps(), 1);
+}
+
+void TestAlarmWidget::desktopNotices_data() {
+    // Steps: "ring:X" posts a notice of summary X; "withdraw"; "hold" / "release" the service's
+    // answers; the service's signals for its last notice: "closed", "action:TOKEN" (the token, then
+    // the default action), "foreign:TOKEN" (the same from another program on the bus).
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("log"); // what the service was asked, and "show(TOKEN)" for each show
+    QTest::newRow("a ring posts a notice") << "ring:Alarm" << QStringList{"Notify(0,Alarm)"};
+    QTest::newRow("the next ring replaces it") << "ring:A ring:B" << QStringList{"Notify(0,A)", "Notify(1,B)"};
+    QTest::newRow("a new timer withdraws it") << "ring:A withdraw" << QStringList{"Notify(0,A)", "Close(1)"};
+    QTest::newRow("withdrawn before the service answered")
+        << "hold ring:A withdraw release" << QStringList{"Notify(0,A)", "Close(1)"};
+    QTest::newRow("a second ring before the service answered")
+        << "hold ring:A ring:B release" << QStringList{"Notify(0,A)", "Notify(1,B)"};
+    QTest::newRow("nothing to withdraw") << "withdraw" << QStringList{};
+    QTest::newRow("dismissed by the user: nothing to withdraw")
+        << "ring:A closed withdraw ring:B" << QStringList{"Notify(0,A)", "Notify(0,B)"};
+    QTest::newRow("its action shows the window with the desktop's token")
+        << "ring:A action:t1" << QStringList{"Notify(0,A)", "show(t1)"};
+    QTest::newRow("another program's signals are not the service's")
+        << "ring:A foreign:x action:t2" << QStringList{"Notify(0,A)", "show(t2)"};
+    QTest::newRow("no action after the notice was withdrawn")
+        << "ring:A withdraw action:t3 ring:B action:t4"
+        << QStringList{"Notify(0,A)", "Close(1)", "Notify(0,B)", "show(t4)"};
+}
+
+void TestAlarmWidget::desktopNotices() {
+    QFETCH(QString, steps);
+    QFETCH(QStringList, log);
+    PrivateBus bus;
+    if (!bus.start()) QSKIP("dbus-daemon cannot run here (scripts/install-deps installs dbus)");
+    QStringList seen;
+    NotificationService service(bus.connect(QStringLiteral("service")), seen);
+    QVERIFY(service.start());
+    QDBusConnection other = bus.connect(QStringLiteral("other"));
+    DesktopNotifier notifier(bus.connect(QStringLiteral("program")));
+    int shows = 0;
+    notifier.setOnShow([&](const QString& token) {
+        seen << QStringLiteral("show(%1)").arg(token);
+        ++shows;
+    });
+    QDBusConnection serviceBus = QDBusConnection(QStringLiteral("service"));
+    int rings = 0;
+    bool live = false; // a notice was posted and neither withdrawn nor closed since
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        const QString arg = step.section(QLatin1Char(':'), 1);
+        if (step.startsWith(QLatin1String("ring:"))) {
+            notifier.ringNotice(RingNotice{arg, QStringLiteral("Rang at 10:16"), QStringLiteral("Show Vakto")});
+            ++rings;
+            live = true;
+        } else if (step == QLatin1String("withdraw")) {
+            notifier.withdraw();
+            live = false;
+        } else if (step == QLatin1String("hold")) {
+            service.hold = true;
+        } else if (step == QLatin1String("release")) {
+            QTRY_VERIFY(!seen.isEmpty());
+            service.hold = false;
+            service.release();
+        } else if (step == QLatin1String("closed")) {
+            QTRY_VERIFY(notifier.shownId() != 0);
+            service.signal(serviceBus, "NotificationClosed", {service.lastId, 2u});
+            QTRY_COMPARE(notifier.shownId(), 0u);
+            live = false;
+        } else if (step.startsWith(QLatin1String("action:")) || step.startsWith(QLatin1String("foreign:"))) {
+            const bool foreign = step.startsWith(QLatin1String("foreign:"));
+            // The signals name the service's last notice, once it has one.
+            QTRY_COMPARE(int(seen.filter(QStringLiteral("Notify(")).size()), rings);
+            if (live) QTRY_VERIFY(notifier.shownId() != 0);
+            const int before = shows;
+            service.signal(foreign ? other : serviceBus, "ActivationToken", {service.lastId, arg});
+            service.signal(foreign ? other : serviceBus, "ActionInvoked", {service.lastId, QStringLiteral("default")});
+            // A show that counts is waited for; one that must not come shows up in the log later.
+            if (!foreign && live) QTRY_COMPARE(shows, before + 1);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+    QTRY_COMPARE(seen, log);
 }
 
 QTEST_MAIN(TestAlarmWidget)

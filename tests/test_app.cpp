@@ -246,7 +246,7 @@ void TestApp::oneClockReadingPerTick() {
     ScriptedClock clock;
     const QDate d(2026, 12, 9);
     clock.script = {QDateTime(d, QTime(9, 14, 58))};
-    Vakto v(Ports{clock, h.sound, h.browser, h.dialogs, h.tray, h.window}, h.dir.path());
+    Vakto v(Ports{clock, h.sound, h.browser, h.dialogs, h.tray, h.window, h.notifier}, h.dir.path());
     QVERIFY(Startup(v));
     Tick(v);
     PointerPress(v, {8 + 15, 33 + 14}, 1); // project 1

@@ -328,7 +328,7 @@ private slots:
         ScriptedClock clock;
         const QDate d(2026, 12, 9);
         clock.script = {QDateTime(d, QTime(1, 59, 59)), QDateTime(d, QTime(2, 0, 0))};
-        Vakto v(Ports{clock, h.sound, h.browser, h.dialogs, h.tray, h.window}, h.dir.path());
+        Vakto v(Ports{clock, h.sound, h.browser, h.dialogs, h.tray, h.window, h.notifier}, h.dir.path());
         InitClock(v);
         QCOMPARE(clock.calls, std::size_t(1));
         QCOMPARE(v.analog.hourEnd, QPoint(86, 39));

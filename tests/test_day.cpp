@@ -93,6 +93,7 @@ void TestDay::wholeDay() {
     h.sound.played.reserve(4);
     h.tray.calls.reserve(1024); // the fakes' call logs grow by design
     h.window.calls.reserve(1024);
+    h.notifier.calls.reserve(64);
     std::size_t memHour1 = 0;
     int windowsOpened = 0;
     for (int s = 1; s < 86400; ++s) {
@@ -140,6 +141,7 @@ void TestDay::wholeDay() {
     QCOMPARE(timerRings, expectedTimerRings);
     QCOMPARE(timerRings.size(), 24);
     QCOMPARE(windowsOpened, 96 + 24);
+    QCOMPARE(h.notifier.calls.filter(QStringLiteral("notice Timer of 10 minutes")).size(), 24); // chimes post none
     QCOMPARE(ticks, wakeups);
     QCOMPARE(h.window.visible && !h.window.minimised, !hidden);
     const ProjectRec p2 = FileRecord(h, 1);

@@ -26,6 +26,7 @@ struct Real {
     FakeDialogs dialogs;
     FakeTray tray;
     MainWindowPort window;
+    FakeNotifier notifier;
     QTemporaryDir dir;
     std::unique_ptr<Vakto> v;
     std::unique_ptr<Shell> shell;
@@ -33,7 +34,7 @@ struct Real {
     explicit Real(QTime at) {
         QFile::copy(QStringLiteral(VAKTO_SOURCE_DIR "/assets/vakto.dat"), dir.path() + QStringLiteral("/vakto.dat"));
         clock.t = QDateTime(QDate(2026, 12, 9), at);
-        v = std::make_unique<Vakto>(Ports{clock, sound, browser, dialogs, tray, window}, dir.path());
+        v = std::make_unique<Vakto>(Ports{clock, sound, browser, dialogs, tray, window, notifier}, dir.path());
         shell = std::make_unique<Shell>(*v);
         window.attach(shell.get());
     }

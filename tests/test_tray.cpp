@@ -36,8 +36,9 @@ struct RealShell {
     FakeDialogs dialogs;
     QtTray tray;
     MainWindowPort window;
+    FakeNotifier notifier;
     QTemporaryDir dir;
-    Vakto v{Ports{clock, sound, browser, dialogs, tray, window}, dir.path()};
+    Vakto v{Ports{clock, sound, browser, dialogs, tray, window, notifier}, dir.path()};
     Shell shell{v};
     RealShell() {
         QFile f(dir.path() + QStringLiteral("/vakto.dat"));

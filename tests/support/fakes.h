@@ -156,6 +156,23 @@ public:
     }
 };
 
+// The desktop's notifications as a user sees them: at most one notice, the last one posted.
+class FakeNotifier : public Notifier {
+public:
+    QStringList calls; // "notice <summary> / <body>", "withdraw"
+    bool showing = false;
+    RingNotice shown;
+    void ringNotice(const RingNotice& n) override {
+        calls << QStringLiteral("notice %1 / %2").arg(n.summary, n.body);
+        shown = n;
+        showing = true;
+    }
+    void withdraw() override {
+        calls << QStringLiteral("withdraw");
+        showing = false;
+    }
+};
+
 // A clock that answers each now() with the next time of its script (the last one repeats), for
 // code that must read the clock at a given moment.
 class ScriptedClock : public Clock {
@@ -183,5 +200,6 @@ struct FakePorts {
     FakeDialogs dialogs;
     FakeTray tray;
     FakeWindow window;
-    Ports ports() { return Ports{clock, sound, browser, dialogs, tray, window}; }
+    FakeNotifier notifier;
+    Ports ports() { return Ports{clock, sound, browser, dialogs, tray, window, notifier}; }
 };
