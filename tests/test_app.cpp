@@ -220,6 +220,7 @@ void TestApp::minuteWorkOnlyOnSecondZero() {
     h.clock.set(9, 6, 59); // the minute changed but this tick is not on second 00
     // A normal one-second step: make the previous second the last handled one.
     h.v->app.lastTickTime = TickKey(h.clock.t) - 1;
+    h.v->app.lastTickUtcMs = h.clock.t.toMSecsSinceEpoch() - 1000;
     h.tick();
     QCOMPARE(RowText(h.v->main.imgTime), QStringLiteral("09:05"));
     h.clock.set(9, 7, 0);
