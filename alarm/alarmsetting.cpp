@@ -30,37 +30,65 @@ std::int64_t CurrentKey(const Vakto& v) {
     return key + d;
 }
 
-QString NowPlusSeconds(const Vakto& v, int seconds) {
-    const QTime now = QTime(0, 0).addSecs(SecondsOfDay(v.curTime()));
-    return FormatTime(now.addSecs(seconds));
+std::int64_t CurrentUtc(const Vakto& v) {
+    if (v.app.nowKey != 0) return v.app.nowUtc + (CurrentKey(v) - v.app.nowKey);
+    const ClockReading r = v.ports.clock.read();
+    return FloorSeconds(r.utcMs) + (CurrentKey(v) - TickKey(r.local));
 }
 
-std::int16_t CountdownFor(const Vakto& v, const QString& alarmTime, std::int64_t secondsAhead) {
-    int minutes = SplitTime(alarmTime).minute.toInt() - SplitTime(v.curTime()).minute.toInt();
+QString TimeTextAt(const Vakto& v, std::int64_t utc) {
+    const std::int64_t local = utc + v.ports.clock.offsetAt(utc * 1000);
+    const std::int64_t sod = (local % SecondsPerDay + SecondsPerDay) % SecondsPerDay;
+    return FormatTime(QTime(0, 0).addSecs(int(sod)));
+}
+
+std::int16_t CountdownMinutes(std::int64_t from, std::int64_t to) {
+    // Minute starts passed on the way, modulo 60: the minute fields' difference on one clock.
+    std::int64_t minutes = (to / 60 - from / 60) % 60;
     if (minutes < 0) minutes += 60;
     // One to two hours ahead cannot be told by the minute field alone: the full hour is shown.
-    if (secondsAhead / 3600 == 1) minutes = 60;
+    if ((to - from) / 3600 == 1) minutes = 60;
     return static_cast<std::int16_t>(minutes);
 }
 
-void SetAlarm(Vakto& v, const QString& text, bool nextDay) {
+std::int16_t CountdownFor(const Vakto& v, std::int64_t secondsAhead) {
+    const int now = SecondsOfDay(v.curTime());
+    return CountdownMinutes(now, now + secondsAhead);
+}
+
+void SetAlarm(Vakto& v, const QString& text, bool nextDay, std::int64_t dueUtc) {
     QString t = text;
     if (t.isEmpty()) t = v.curHour() + QLatin1Char(':') + v.curMinute() + QStringLiteral(":00");
     v.alarm.alarmTime = PadTime(t);
     ShowAlarmDigits(v);
 
-    std::int64_t ahead = SecondsOfDay(v.alarm.alarmTime) - SecondsOfDay(v.curTime());
-    // A timer that wraps past midnight is due tomorrow; "now plus 0" stays not-ahead.
-    if (ahead < 0 && nextDay) ahead += SecondsPerDay;
+    const std::int64_t from = dueUtc != 0 ? CurrentUtc(v) : 0;
+    std::int64_t ahead = dueUtc != 0 ? dueUtc - from : SecondsOfDay(v.alarm.alarmTime) - SecondsOfDay(v.curTime());
+    if (ahead <= 0 && nextDay && dueUtc == 0) ahead += SecondsPerDay;
     if (ahead <= 0) {
         SetAlarmState(v, 1);
         BlankCountdown(v);
         return;
     }
     SetAlarmState(v, 0);
-    v.alarm.alarmDue = CurrentKey(v) + ahead;
-    v.alarm.countdownMinutes = CountdownFor(v, v.alarm.alarmTime, ahead);
+    v.alarm.timerDue = dueUtc;
+    // A timer is matched by its instant; alarmDue is the local second a time of day is due at.
+    v.alarm.alarmDue = dueUtc != 0 ? 0 : CurrentKey(v) + ahead;
+    v.alarm.countdownMinutes = dueUtc != 0 ? CountdownMinutes(from, dueUtc) : CountdownFor(v, ahead);
     ShowCountdown(v);
+}
+
+void SetTimer(Vakto& v, int seconds) {
+    const std::int64_t due = CurrentUtc(v) + seconds;
+    v.alarm.alarmTime = TimeTextAt(v, due);
+    SetAlarm(v, v.alarm.alarmTime, false, due);
+}
+
+void ShowTimerTime(Vakto& v) {
+    AlarmState& a = v.alarm;
+    if (a.alarmOff != 0 || a.timerDue == 0) return;
+    a.alarmTime = TimeTextAt(v, a.timerDue);
+    if (a.alarmSet == 0) ShowAlarmDigits(v);
 }
 
 void ToggleAlarm(Vakto& v) {
@@ -69,16 +97,14 @@ void ToggleAlarm(Vakto& v) {
         return;
     }
     // About four seconds' grace: a quick way to hear the sound and see the alarm window.
-    v.alarm.alarmTime = NowPlusSeconds(v, 4);
-    SetAlarm(v, v.alarm.alarmTime, true);
+    SetTimer(v, 4);
 }
 
 void StartTimer(Vakto& v, std::int16_t minutes) {
     v.alarm.countdownMinutes = minutes;
     PlaceAlarmMark(v);
-    v.alarm.alarmTime = NowPlusSeconds(v, minutes * 60);
-    SetAlarm(v, v.alarm.alarmTime, true);
-    if (v.alarm.alarmOff == 0) v.alarm.timerMinutes = minutes; // after SetAlarm, whose arming resets it
+    SetTimer(v, minutes * 60);
+    if (v.alarm.alarmOff == 0) v.alarm.timerMinutes = minutes; // after the arming, which resets it
 }
 
 void ToggleSettingMode(Vakto& v) {
@@ -88,6 +114,7 @@ void ToggleSettingMode(Vakto& v) {
         for (Element& e : v.main.imgCorrect)
             SetVisible(e, true);
         v.alarm.editAlarmTime = v.alarm.alarmTime;
+        v.alarm.editStepped = false;
         return;
     }
     v.alarm.alarmSet = 0;
@@ -101,7 +128,10 @@ void ToggleSettingMode(Vakto& v) {
         ShowAlarmDigits(v);
         return;
     }
-    SetAlarm(v, v.alarm.editAlarmTime);
+    // A time set with the arrows that does not lie later today is tomorrow's (an alarm for the
+    // morning, set the evening before). Left untouched, the time copied on entry keeps the same-day
+    // rule: clicking in and out of setting mode arms nothing that was not armed.
+    SetAlarm(v, v.alarm.editAlarmTime, v.alarm.editStepped);
 }
 
 void CancelSettingMode(Vakto& v) {
@@ -131,6 +161,7 @@ void StepAlarmDigit(Vakto& v, int i) {
     if (d[2] == 6) d[2] = 0;
     if (d[3] == 10) d[3] = 0;
     v.alarm.editAlarmTime = QStringLiteral("%1%2:%3%4:00").arg(d[0]).arg(d[1]).arg(d[2]).arg(d[3]);
+    v.alarm.editStepped = true;
     auto& a = v.main.imgAlarm;
     SetPic(a[0], Strip::imgTime, d[0]);
     SetPic(a[1], Strip::imgTime, d[1]);

@@ -2,18 +2,29 @@
 #include "model/vakto.h"
 
 // Sets alarmTime ("hh:mm:ss" or "" for the current minute), shows it, switches the alarm on when
-// it lies ahead and computes the countdown. With nextDay, a time earlier than now means tomorrow
-// (timers that cross midnight); otherwise only a time later today switches the alarm on.
-void SetAlarm(Vakto& v, const QString& text, bool nextDay = false);
+// it lies ahead and computes the countdown. A time of day by default: only a time later today
+// switches it on, or with nextDay (a time set in setting mode) a time not later today is tomorrow's.
+// A timer gives dueUtc, its instant (UTC seconds), with text the time the wall clock shows then: it
+// is on when that instant lies ahead.
+void SetAlarm(Vakto& v, const QString& text, bool nextDay = false, std::int64_t dueUtc = 0);
+// A timer ringing `seconds` after the current second (0 switches the alarm off).
+void SetTimer(Vakto& v, int seconds);
+// After the zone's offset changed (summer time, a new zone): a timer shows the time its instant now has.
+void ShowTimerTime(Vakto& v);
 void ToggleAlarm(Vakto& v);
-// "hh:mm:ss" of curTime plus a number of seconds, wrapping at midnight.
-QString NowPlusSeconds(const Vakto& v, int seconds);
-// Countdown minutes for an alarm lying `secondsAhead` in the future from curTime.
-std::int16_t CountdownFor(const Vakto& v, const QString& alarmTime, std::int64_t secondsAhead);
+// "hh:mm:ss" the wall clock shows at an instant (UTC seconds).
+QString TimeTextAt(const Vakto& v, std::int64_t utc);
+// Countdown minutes from second `from` to second `to` on one scale (local or UTC seconds): the
+// minute starts passed modulo 60, or 60 when one to two hours lie between.
+std::int16_t CountdownMinutes(std::int64_t from, std::int64_t to);
+// Countdown minutes for a time of day lying `secondsAhead` in the future from curTime.
+std::int16_t CountdownFor(const Vakto& v, std::int64_t secondsAhead);
 // Seconds since midnight of an "hh:mm:ss" text.
 int SecondsOfDay(const QString& hhmmss);
 // TickKey of the second curTime was read at.
 std::int64_t CurrentKey(const Vakto& v);
+// The instant (UTC seconds) of the second curTime was read at.
+std::int64_t CurrentUtc(const Vakto& v);
 
 // A timer of `minutes` from now: presets, hot spots and accepted drag positions.
 void StartTimer(Vakto& v, std::int16_t minutes);

@@ -42,6 +42,7 @@ void SetAlarmState(Vakto& v, std::int16_t off) {
         v.ports.notifier.withdraw();
     } else {
         v.alarm.alarmDue = 0;
+        v.alarm.timerDue = 0;
         BlankCountdown(v);
         ClearAlarmDigits(v);
     }
@@ -74,14 +75,24 @@ void ColonBlink(Vakto& v) {
     }
 }
 
-void AlarmMatch(Vakto& v, std::int64_t nowKey, std::int64_t gapFrom) {
-    if (v.alarm.alarmOff != 0) return;
-    const bool onTime = v.alarm.alarmTime == v.curTime();
-    // A forward jump over the due second still rings, once; a jump back never does.
-    const bool missed = gapFrom != 0 && v.alarm.alarmDue > gapFrom && v.alarm.alarmDue <= nowKey;
-    if (!onTime && !missed) return;
+void AlarmMatch(Vakto& v, std::int64_t nowKey, std::int64_t gapFrom, std::int64_t utcFrom) {
+    const AlarmState& a = v.alarm;
+    if (a.alarmOff != 0) return;
+    bool late = false; // rung after its second (a late tick, a suspend): the notice says both times
+    if (a.timerDue != 0) {
+        // A timer rings when real time passes its instant, late ticks and suspends included; a
+        // clock set back makes it wait until the clock reaches that instant again.
+        if (a.timerDue <= utcFrom || a.timerDue > v.app.nowUtc) return;
+        late = v.app.nowUtc > a.timerDue;
+    } else {
+        const bool onTime = a.alarmTime == v.curTime();
+        // A forward jump over the due second still rings, once; a jump back never does.
+        const bool missed = gapFrom != 0 && a.alarmDue > gapFrom && a.alarmDue <= nowKey;
+        if (!onTime && !missed) return;
+        late = !onTime;
+    }
     SoundAlarm(v);
-    v.ports.notifier.ringNotice(RingNoticeFor(v, !onTime));
+    v.ports.notifier.ringNotice(RingNoticeFor(v, late));
     SetAlarmState(v, 1);
     BlankCountdown(v);
 }

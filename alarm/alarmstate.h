@@ -15,9 +15,10 @@ QString RingDescription(Ring ring);
 // The desktop notice of the armed alarm's ring at curTime; `late` when it rings after its second.
 RingNotice RingNoticeFor(const Vakto& v, bool late);
 // Tick steps: the blinking colon in setting mode, and the alarm match. gapFrom is the TickKey of the last second
-// handled when the tick skipped seconds forward, 0 otherwise.
+// handled when the wall clock skipped seconds forward, 0 otherwise; utcFrom the instant (UTC seconds) of the last
+// second handled, 0 before the first.
 void ColonBlink(Vakto& v);
-void AlarmMatch(Vakto& v, std::int64_t nowKey, std::int64_t gapFrom);
+void AlarmMatch(Vakto& v, std::int64_t nowKey, std::int64_t gapFrom, std::int64_t utcFrom);
 
 // The alarm window.
 void BuildAlarmWindowModel(AlarmWindowModel& m);

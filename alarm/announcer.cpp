@@ -61,7 +61,8 @@ void AnnouncerCheck(Vakto& v) {
 }
 
 std::int64_t FullMinutesPassed(std::int64_t fromKey, std::int64_t toKey) {
-    // Keys count local seconds from a whole day, so every multiple of 60 is a "00" second.
+    // Keys count local seconds from a whole day, and UTC seconds from 1970: on either scale every
+    // multiple of 60 is the start of a minute.
     if (toKey <= fromKey) return 0;
     return toKey / 60 - fromKey / 60;
 }
@@ -77,12 +78,19 @@ void CountdownStep(Vakto& v, std::int64_t steps) {
 void CountdownAfterSetBack(Vakto& v) {
     AlarmState& a = v.alarm;
     if (a.alarmOff != 0) return;
+    if (a.timerDue != 0) {
+        // A timer keeps its instant: the countdown is what is left of it.
+        const std::int64_t now = CurrentUtc(v);
+        a.countdownMinutes = a.timerDue > now ? CountdownMinutes(now, a.timerDue) : 0;
+        ShowCountdown(v);
+        return;
+    }
     // The alarm rings when the clock next reads alarmTime: after the clock was set back that is
     // later than the countdown had counted to, so the countdown is computed afresh, as SetAlarm does.
     std::int64_t ahead = SecondsOfDay(a.alarmTime) - SecondsOfDay(v.curTime());
     if (ahead < 0) ahead += SecondsPerDay;
     if (ahead > 0) a.alarmDue = CurrentKey(v) + ahead;
-    a.countdownMinutes = ahead > 0 ? CountdownFor(v, a.alarmTime, ahead) : 0;
+    a.countdownMinutes = ahead > 0 ? CountdownFor(v, ahead) : 0;
     ShowCountdown(v);
 }
 

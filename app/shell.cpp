@@ -17,9 +17,13 @@ Shell::Shell(Vakto& v) : m_v(v) {
     m_timer1.setSingleShot(true);
     m_timer1.setTimerType(Qt::PreciseTimer);
     connect(&m_timer1, &QTimer::timeout, this, &Shell::tickNow);
-    // A clock set forward or back ends the wait as well: the tick then reads the new time, and
-    // the core's gap rules decide what was due.
-    connect(&m_wall, &WallTimer::fired, this, &Shell::tickNow);
+    // A clock set forward or back, or a new time zone, ends the wait as well: the tick then reads
+    // the new time, and the core's gap rules decide what was due.
+    connect(&m_wall, &WallTimer::fired, this, [this](bool clockChanged) {
+        // A new zone, or a set clock that may have crossed into another offset: looked up afresh.
+        if (clockChanged) m_v.ports.clock.forgetZone();
+        tickNow();
+    });
     m_main->installEventFilter(this);
 }
 
@@ -71,16 +75,6 @@ void Shell::startTicking() {
     armTick();
 }
 
-namespace {
-// The UTC time of a local second (see TickKey). A local time that does not exist (inside a
-// spring-forward hour) comes out as the first second after the gap.
-std::int64_t KeyToUtcMs(std::int64_t key) {
-    const QDateTime local(QDate::fromJulianDay(key / SecondsPerDay),
-                          QTime::fromMSecsSinceStartOfDay(int(key % SecondsPerDay) * 1000));
-    return local.toMSecsSinceEpoch();
-}
-} // namespace
-
 void Shell::armTick() {
     if (m_v.app.ended) {
         m_wall.disarm();
@@ -88,25 +82,32 @@ void Shell::armTick() {
         return;
     }
     // A periodic 1000 ms timer drifts against the wall clock and sooner or later skips a second;
-    // re-arming for just after the next boundary sees every second exactly once.
-    // The sub-second phase is the same in UTC as in local time; reading it in UTC costs no time
-    // zone lookup.
-    const std::int64_t nowMs = QDateTime::currentMSecsSinceEpoch();
-    const std::int64_t nextSecond = (nowMs / 1000 + 1) * 1000 + 5;
-    const std::int64_t last = m_v.app.lastTickTime;
-    const std::int64_t next = last == 0 ? last + 1 : NextTickKey(m_v, last);
-    std::int64_t at = nextSecond;
-    if (next == 0) {
+    // re-arming for just after the next boundary sees every second exactly once. The deadline comes
+    // from the last tick's own reading of the clock.
+    std::int64_t at = NextTickUtcMs(m_v);
+    if (m_v.app.lastTickTime == 0) at = (QDateTime::currentMSecsSinceEpoch() / 1000 + 1) * 1000;
+    if (at == 0) {
         // Nothing is due until the user does something (and then sync() arms again).
         m_wall.disarm();
         m_timer1.stop();
         return;
     }
-    if (next != last + 1) at = std::max(KeyToUtcMs(next) + 5, nextSecond);
+    at += 5;
     if (m_wall.isValid()) {
         m_wall.armAt(at);
+        // A clock set after the arming ends the wait (TFD_TIMER_CANCEL_ON_SET); one set between the
+        // tick's reading and the arming is found here, and the tick runs again at once, once: a tick
+        // that finds the same second keeps the reading the check compares with.
+        if (!m_reticking &&
+            ClockSetSinceTick(m_v, QDateTime::currentMSecsSinceEpoch(), m_v.ports.clock.monotonicMs())) {
+            m_reticking = true;
+            m_v.ports.clock.forgetZone();
+            tickNow();
+            m_reticking = false;
+        }
     } else {
-        m_timer1.start(int(std::min<std::int64_t>(at - nowMs, 24 * 3600 * 1000)));
+        const std::int64_t nowMs = QDateTime::currentMSecsSinceEpoch();
+        m_timer1.start(int(std::clamp<std::int64_t>(at - nowMs, 0, 24 * 3600 * 1000)));
     }
 }
 

@@ -55,4 +55,5 @@ private:
     QTimer m_timer1; // only where the kernel gives no wall-clock timer
     bool m_ticking = false;
     bool m_wakePosted = false;
+    bool m_reticking = false; // the tick runs again for a clock set before its deadline was armed
 };

@@ -16,13 +16,22 @@
 #include <ctime>
 
 QDateTime SystemClock::now() const {
+    return read().local;
+}
+
+ClockReading SystemClock::read() const {
     const qint64 utc = m_utcNow();
     const qint64 minute = utc / 60000 - (utc % 60000 < 0 ? 1 : 0);
     if (minute != m_minute) {
-        m_offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(utc, Qt::LocalTime).offsetFromUtc()) * 1000;
+        m_offsetMs = qint64(offsetAt(utc)) * 1000;
         m_minute = minute;
     }
-    return QDateTime::fromMSecsSinceEpoch(utc + m_offsetMs, Qt::UTC);
+    return {QDateTime::fromMSecsSinceEpoch(utc + m_offsetMs, Qt::UTC), utc};
+}
+
+int SystemClock::offsetAt(std::int64_t utcMs) const {
+    // The C library's local time, which examines the zone file (or TZ) at every call.
+    return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime).offsetFromUtc();
 }
 
 std::int64_t SystemClock::monotonicMs() const {

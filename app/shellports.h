@@ -18,7 +18,10 @@ public:
     // The local date and time, carried in a Qt::UTC value so that Qt converts nothing again: its
     // date() and time() are the wall clock's.
     QDateTime now() const override;
+    ClockReading read() const override;
     std::int64_t monotonicMs() const override;
+    int offsetAt(std::int64_t utcMs) const override;
+    void forgetZone() override { m_minute = std::numeric_limits<qint64>::min(); }
 
 private:
     UtcSource m_utcNow;

@@ -33,45 +33,54 @@ bool Startup(Vakto& v) {
 
 void Tick(Vakto& v) {
     if (v.app.ended) return;
-    // The clock is read once: the hands, the time texts, the alarm match and the minute work all see
-    // this one second. A second reading could fall into the next second, whose "00" work would then
-    // run here and again at the next tick.
-    const QDateTime now = v.ports.clock.now();
+    // The clock is read once: the hands, the time texts, the alarm match, the minute work and the next
+    // deadline all see this one second. A second reading could fall into the next second, whose "00"
+    // work would then run here and again at the next tick.
+    const ClockReading reading = v.ports.clock.read();
+    const QDateTime& now = reading.local;
     const std::int64_t key = TickKey(now);
     if (key == v.app.lastTickTime) return;
+    const std::int64_t utc = FloorSeconds(reading.utcMs);
     const std::int64_t mono = v.ports.clock.monotonicMs();
     const std::int64_t lastMono = v.app.lastTickMono;
-    // A jump of more than one second (late timer, suspend, clock set forward) is a gap: what was due
-    // inside it is caught up below instead of being lost.
     const std::int64_t last = v.app.lastTickTime;
-    const bool forwardGap = last != 0 && key - last > 1;
-    const bool setBack = last != 0 && key < last;
+    const std::int64_t lastUtc = last != 0 ? FloorSeconds(v.app.lastTickUtcMs) : 0;
+    // Real time tells a late timer, a suspend or a clock set from the wall clock's own moves (summer
+    // time, a new zone), which shift the local seconds only. A jump of more than one real second is
+    // a gap: what was due inside it is caught up below instead of being lost.
+    const bool forwardGap = last != 0 && utc - lastUtc > 1;
+    const bool setBack = last != 0 && (utc < lastUtc || key < last);
+    const bool zoneShift = last != 0 && key - last != utc - lastUtc;
     v.app.lastTickTime = key;
     v.app.lastTickMono = mono;
+    v.app.lastTickUtcMs = reading.utcMs;
     v.app.nowKey = key;
+    v.app.nowUtc = utc;
 
     DrawClock(v, now.time());
     UpdateTimeStrings(v, now.time());
     ShowSeconds(v);
     const bool fullMinute = v.curSecond() == QLatin1String("00");
     // After a jump the digits and the countdown catch up at once rather than at the next full minute.
-    if (fullMinute || forwardGap || setBack) ShowTime(v, v.main.imgTime);
+    if (fullMinute || (last != 0 && key - last != 1)) ShowTime(v, v.main.imgTime);
     if (setBack)
         CountdownAfterSetBack(v);
     else if (forwardGap)
-        CountdownStep(v, FullMinutesPassed(last, key)); // the steps the missed ticks would have made
+        CountdownStep(v, FullMinutesPassed(lastUtc, utc)); // the steps the missed ticks would have made
     else if (fullMinute)
         CountdownStep(v, 1);
+    if (zoneShift) ShowTimerTime(v);
     int punched = 0;
     if (v.punch.punchMinutes < PunchOff) {
-        // Minutes that passed while the machine was awake count, also those of a stalled tick.
-        punched = forwardGap ? AwakeFullMinutes(last, key, mono - lastMono) : fullMinute ? 1 : 0;
+        // Minutes that passed while the machine was awake count, also those of a stalled tick, and
+        // the hour summer time shows twice.
+        punched = forwardGap ? AwakeFullMinutes(lastUtc, utc, mono - lastMono) : fullMinute ? 1 : 0;
         for (int i = 0; i < punched; ++i)
             AdjustPunch(v, 1);
     }
     if (fullMinute || forwardGap) SaveAtFullMinute(v, punched);
     if (v.alarm.alarmSet == 1) ColonBlink(v);
-    AlarmMatch(v, key, forwardGap ? last : 0);
+    AlarmMatch(v, key, last != 0 && key - last > 1 ? last : 0, lastUtc);
     if (fullMinute) AnnouncerCheck(v);
 }
 
@@ -81,34 +90,91 @@ void CatchUp(Vakto& v) {
     Tick(v); // acts only when the second differs from the last one handled
 }
 
-std::int64_t NextTickKey(const Vakto& v, std::int64_t key) {
-    if (v.app.ended) return 0;
-    if (v.ports.window.isVisible() && !v.ports.window.isMinimised()) return key + 1;
-    std::int64_t next = 0;
-    const auto consider = [&](std::int64_t k) {
-        if (k > key && (next == 0 || k < next)) next = k;
+namespace {
+
+// The first minute start after the instant `after` (UTC seconds) whose minute the announcer rings
+// with `period`, or any minute start with period 0. offset0 is the zone's offset at `after`.
+std::int64_t NextMinuteStart(const Clock& clock, std::int64_t after, int offset0, std::int16_t period) {
+    const auto matches = [period](std::int64_t local) {
+        return local % 60 == 0 && (period == 0 || IsAnnounceMinute(period, int(local / 60 % 60)));
     };
-    const std::int64_t nextMinute = (key / 60 + 1) * 60; // keys count local seconds from a whole day
-    if (v.punch.punchMinutes < PunchOff || v.punch.saveFailing) consider(nextMinute);
-    if (v.alarm.announceEvery > 0) {
-        for (std::int64_t k = nextMinute; k <= nextMinute + 3600; k += 60) {
-            if (IsAnnounceMinute(v.alarm.announceEvery, int(k / 60 % 60))) {
-                consider(k);
-                break;
+    std::int64_t u = ((after + offset0) / 60 + 1) * 60 - offset0;
+    for (int i = 0; i < 60 && !matches(u + offset0); ++i)
+        u += 60;
+    if (clock.offsetAt(u * 1000) == offset0) return u;
+    // The offset changes before that minute (summer time, Lord Howe's half hour): walk the minutes
+    // with the offset each of them has. Offsets are whole minutes, so minute starts are UTC's.
+    for (std::int64_t w = (after / 60 + 1) * 60; w <= after + 3 * 3600; w += 60)
+        if (matches(w + clock.offsetAt(w * 1000))) return w;
+    return u;
+}
+
+// The first instant after `after` (UTC seconds) at which the wall clock shows the second of the day
+// `sod`: in the hour shown twice its first showing still ahead, and where the zone skips the time
+// (spring forward) the first instant after the skip, whose tick finds the time jumped over.
+std::int64_t NextShowing(const Clock& clock, std::int64_t after, int offset0, int sod) {
+    const auto offsetAt = [&clock](std::int64_t u) { return clock.offsetAt(u * 1000); };
+    const std::int64_t today = (after + offset0) / SecondsPerDay;
+    // From the day before: a switch back can show a time of yesterday again.
+    for (std::int64_t day = today - 1; day <= today + 2; ++day) {
+        const std::int64_t local = day * SecondsPerDay + sod; // wall-clock seconds since 1970
+        // Every instant showing it lies within 14 hours before and 12 after (the offsets in use);
+        // one change of offset at most lies between (no zone changes twice a day).
+        const int before = offsetAt(local - 14 * 3600), afterOff = offsetAt(local + 12 * 3600);
+        std::int64_t best = 0;
+        for (const int off : {before, afterOff}) {
+            const std::int64_t u = local - off;
+            if (u > after && (best == 0 || u < best) && (before == afterOff || offsetAt(u) == off)) best = u;
+        }
+        if (best == 0 && afterOff > before) {
+            // Skipped: the first instant with the new offset, found by halving.
+            std::int64_t lo = local - afterOff, hi = local - before;
+            if (offsetAt(lo) == before && offsetAt(hi) == afterOff) {
+                while (hi - lo > 1) {
+                    const std::int64_t mid = lo + (hi - lo) / 2;
+                    (offsetAt(mid) == afterOff ? hi : lo) = mid;
+                }
+                if (hi > after) best = hi;
             }
         }
+        if (best != 0) return best;
     }
+    return 0;
+}
+
+} // namespace
+
+std::int64_t NextTickUtcMs(const Vakto& v) {
+    if (v.app.ended || v.app.lastTickTime == 0) return 0;
+    const std::int64_t utc = FloorSeconds(v.app.lastTickUtcMs);
+    if (v.ports.window.isVisible() && !v.ports.window.isMinimised()) return (utc + 1) * 1000;
+    // The offset at the reading comes with it: what the wall clock showed, less the instant.
+    const int offset0 = int(v.app.lastTickTime - EpochKey - utc);
+    const Clock& clock = v.ports.clock;
+    std::int64_t next = 0;
+    const auto consider = [&](std::int64_t u) {
+        if (u > utc && (next == 0 || u < next)) next = u;
+    };
+    if (v.punch.punchMinutes < PunchOff || v.punch.saveFailing) consider(NextMinuteStart(clock, utc, offset0, 0));
+    if (v.alarm.announceEvery > 0) consider(NextMinuteStart(clock, utc, offset0, v.alarm.announceEvery));
     if (v.alarm.alarmOff == 0) {
-        consider(v.alarm.alarmDue);
-        // The alarm also rings whenever the clock shows its time, so its next showing is due too.
-        const QTime at = QTime::fromString(v.alarm.alarmTime, QStringLiteral("hh:mm:ss"));
-        if (at.isValid()) {
-            std::int64_t k = key - key % SecondsPerDay + at.msecsSinceStartOfDay() / 1000;
-            if (k <= key) k += SecondsPerDay;
-            consider(k);
+        if (v.alarm.timerDue != 0) {
+            consider(std::max(v.alarm.timerDue, utc + 1));
+        } else {
+            // A time of day rings when the clock shows it, in whatever zone the clock is in by then.
+            const QTime at = QTime::fromString(v.alarm.alarmTime, QStringLiteral("hh:mm:ss"));
+            if (at.isValid()) consider(NextShowing(clock, utc, offset0, at.msecsSinceStartOfDay() / 1000));
         }
     }
-    return next;
+    return next * 1000;
+}
+
+bool ClockSetSinceTick(const Vakto& v, std::int64_t utcNowMs, std::int64_t monoNowMs) {
+    if (v.app.lastTickTime == 0) return false;
+    // Both clocks run at one rate (a time server slews them alike); only a set (or a suspend) parts
+    // them. Less than a second moves a deadline by less than a second, which skips no second.
+    const std::int64_t parted = (utcNowMs - v.app.lastTickUtcMs) - (monoNowMs - v.app.lastTickMono);
+    return parted >= 1000 || parted <= -1000;
 }
 
 int AwakeFullMinutes(std::int64_t lastKey, std::int64_t key, std::int64_t awakeMs) {

@@ -12,13 +12,18 @@ void Tick(Vakto& v);
 // the tick this second would have had runs first, so that what the user sets counts from now and
 // what fell due meanwhile happens before it. Shown, the tick is at most a second old: nothing runs.
 void CatchUp(Vakto& v);
-// The local second (a TickKey) of the next tick the core needs after the tick at `key`; 0 when
-// nothing at all is due. While the main window is shown that is the next second. Hidden or
-// minimised, only what is heard or written is due: a punched minute (on disk each minute), the
-// announcer's next minute, the alarm's second, a failed save's retry. Skipped seconds are a gap to
+// The instant (milliseconds since 1970 UTC) of the next tick the core needs, derived from the last
+// tick's reading of the clock; 0 when nothing at all is due. While the main window is shown that is
+// the next second. Hidden or minimised, only what is heard or written is due: a punched minute (on
+// disk each minute), the announcer's next minute, the alarm's second, a failed save's retry. Minutes
+// and times of day are found on the wall clock as it will show them (summer time, Lord Howe's half
+// hour), in the zone the clock has now; a timer's instant is its own. Skipped seconds are a gap to
 // the next tick, which catches up the digits, the hands and the countdown as after any gap.
-std::int64_t NextTickKey(const Vakto& v, std::int64_t key);
-// The full minutes of a forward gap in the ticks (TickKeys lastKey to key) that the machine was
+std::int64_t NextTickUtcMs(const Vakto& v);
+// True when the wall clock was set since the last tick read it (it moved apart from the awake clock,
+// given both now): a deadline derived from that reading is wrong, and the tick must run again.
+bool ClockSetSinceTick(const Vakto& v, std::int64_t utcNowMs, std::int64_t monoNowMs);
+// The full minutes of a forward gap in the ticks (UTC seconds lastKey to key) that the machine was
 // awake for, given the awake clock's milliseconds across the gap.
 int AwakeFullMinutes(std::int64_t lastKey, std::int64_t key, std::int64_t awakeMs);
 // Close request of the main window; userClose = the window system's close command.

@@ -144,6 +144,7 @@ struct RunningCore : BenchCore {
     void tickAt(const QDateTime& t) {
         clock.t = t;
         v.app.lastTickTime = TickKey(t) - 1;
+        v.app.lastTickUtcMs = t.toMSecsSinceEpoch() - 1000;
         Tick(v);
     }
 };

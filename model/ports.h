@@ -9,11 +9,27 @@
 #include <QString>
 #include <cstdint>
 
+// One reading of the clock: what the wall clock shows and the instant it shows it.
+struct ClockReading {
+    QDateTime local;    // its date() and time() are the wall clock's
+    std::int64_t utcMs; // the same instant, milliseconds since 1970-01-01T00:00Z
+};
+
 // Local date and time, to the second. The core never reads the system clock itself.
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // now() and its instant from one reading. By default the instant the returned value carries.
+    virtual ClockReading read() const {
+        const QDateTime t = now();
+        return {t, t.toMSecsSinceEpoch()};
+    }
+    // The time zone's offset from UTC, in seconds, at an instant (milliseconds since 1970 UTC): where a
+    // time of day lies on the real clock. Asked afresh each time, so a new zone counts at once.
+    virtual int offsetAt(std::int64_t utcMs) const = 0;
+    // The system's time zone may have changed: the next reading must not use a zone kept from before.
+    virtual void forgetZone() {}
     // Milliseconds of a clock that only runs while the machine is awake (it stands still in a
     // suspend and never jumps when the wall clock is set); tells a stalled program from a sleeping
     // machine. Its origin means nothing.

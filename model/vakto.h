@@ -34,6 +34,10 @@ struct AppState {
     std::int64_t lastTickTime = 0;
     std::int64_t lastTickMono = 0; // the awake clock (Clock::monotonicMs) at that tick
     std::int64_t nowKey = 0;       // TickKey of the second being handled
+    // The instant of the last tick's reading of the clock, milliseconds since 1970 UTC; the next
+    // deadline is derived from it. nowUtc: the same in whole seconds, for the second being handled.
+    std::int64_t lastTickUtcMs = 0;
+    std::int64_t nowUtc = 0;
     std::int16_t trayBusy = 0;
     std::int16_t pressX = 0; // last press on the bare window, window pixels
     std::int16_t pressY = 0;
@@ -85,7 +89,11 @@ struct AlarmState {
     // The local second (see TickKey) at which an armed alarm is due, 0 when none; lets a tick that
     // skipped seconds still ring it.
     std::int64_t alarmDue = 0;
-    bool dragging = false; // the mark is being dragged
+    // A timer is a length: the instant it rings, seconds since 1970 UTC, whatever the wall clock
+    // shows meanwhile (summer time, a new zone). 0 while the alarm is a time of day, or off.
+    std::int64_t timerDue = 0;
+    bool editStepped = false; // an arrow changed editAlarmTime since setting mode began
+    bool dragging = false;    // the mark is being dragged
     // Length in minutes of the armed timer (presets, hot spots, the mark); 0 when the armed ring is an
     // alarm (setting mode, the on/off toggle). Every arming resets it; it outlives the ring.
     std::int16_t timerMinutes = 0;
@@ -215,6 +223,13 @@ constexpr std::int64_t SecondsPerDay = 86400;
 
 // A local wall-clock second as one number: days since the Julian epoch * 86400 + seconds of the day.
 std::int64_t TickKey(const QDateTime& localTime);
+// The TickKey of 1970-01-01 00:00:00: a key minus this is the wall clock's seconds since 1970, and
+// that minus the zone's offset is the instant (UTC seconds).
+constexpr std::int64_t EpochKey = 2440588LL * SecondsPerDay;
+// Whole seconds of a millisecond count, rounded down also before 1970.
+constexpr std::int64_t FloorSeconds(std::int64_t ms) {
+    return ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
+}
 
 struct Vakto {
     explicit Vakto(Ports p, QString programFolder);

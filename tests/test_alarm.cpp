@@ -6,6 +6,7 @@
 #include "alarm/announcer.h"
 #include "tests/support/harness.h"
 
+#include <QTimeZone>
 #include <QtTest>
 #include <cmath>
 
@@ -84,8 +85,12 @@ QStringList Notices(const FakeNotifier& n) {
 
 struct Started {
     Harness h;
-    explicit Started(int hh, int mm, int ss) {
-        h.clock.set(hh, mm, ss);
+    // At hh:mm:ss today, or at `at` (a time with its own zone) when given.
+    explicit Started(int hh, int mm, int ss, const QDateTime& at = QDateTime()) {
+        if (at.isValid())
+            h.clock.t = at;
+        else
+            h.clock.set(hh, mm, ss);
         h.start();
         h.tick();
     }
@@ -190,14 +195,22 @@ void TestAlarm::setAlarmCountdown_data() {
     QTest::addColumn<QString>("alarm");
     QTest::addColumn<int>("countdown");
     QTest::addColumn<bool>("on");
-    QTest::newRow("5 minutes ahead") << QTime(10, 15, 30) << "10:20:30" << 5 << true;
-    QTest::newRow("10 seconds ahead, next minute") << QTime(10, 59, 50) << "11:00:00" << 1 << true;
-    QTest::newRow("just under an hour, same minute field") << QTime(10, 15, 30) << "11:15:00" << 0 << true;
-    QTest::newRow("one to two hours shows 60") << QTime(10, 15, 30) << "11:45:00" << 60 << true;
-    QTest::newRow("two hours or more shows the minute field") << QTime(10, 15, 30) << "12:45:00" << 30 << true;
-    QTest::newRow("one-digit hour is padded") << QTime(8, 0, 0) << "8:05:00" << 5 << true;
-    QTest::newRow("equal to now is off") << QTime(10, 15, 30) << "10:15:30" << 0 << false;
-    QTest::newRow("earlier today is off") << QTime(10, 15, 30) << "09:00:00" << 0 << false;
+    QTest::addColumn<bool>("nextDay"); // as leaving setting mode after an arrow was stepped
+    QTest::newRow("5 minutes ahead") << QTime(10, 15, 30) << "10:20:30" << 5 << true << false;
+    QTest::newRow("10 seconds ahead, next minute") << QTime(10, 59, 50) << "11:00:00" << 1 << true << false;
+    QTest::newRow("just under an hour, same minute field") << QTime(10, 15, 30) << "11:15:00" << 0 << true << false;
+    QTest::newRow("one to two hours shows 60") << QTime(10, 15, 30) << "11:45:00" << 60 << true << false;
+    QTest::newRow("two hours or more shows the minute field") << QTime(10, 15, 30) << "12:45:00" << 30 << true << false;
+    QTest::newRow("one-digit hour is padded") << QTime(8, 0, 0) << "8:05:00" << 5 << true << false;
+    QTest::newRow("equal to now is off") << QTime(10, 15, 30) << "10:15:30" << 0 << false << false;
+    QTest::newRow("earlier today is off") << QTime(10, 15, 30) << "09:00:00" << 0 << false << false;
+    // Set in setting mode, a time not later today is tomorrow's; the countdown follows the same rule
+    // with the difference taken across midnight.
+    QTest::newRow("02:40 at 11:18 is tomorrow") << QTime(11, 18, 0) << "02:40:00" << 22 << true << true;
+    QTest::newRow("earlier today is tomorrow") << QTime(10, 15, 30) << "09:00:00" << 45 << true << true;
+    QTest::newRow("equal to now is tomorrow") << QTime(10, 15, 0) << "10:15:00" << 0 << true << true;
+    QTest::newRow("00:45 at 23:30 shows 60") << QTime(23, 30, 0) << "00:45:00" << 60 << true << true;
+    QTest::newRow("later today stays today") << QTime(10, 15, 30) << "11:45:00" << 60 << true << true;
 }
 
 void TestAlarm::setAlarmCountdown() {
@@ -205,9 +218,10 @@ void TestAlarm::setAlarmCountdown() {
     QFETCH(QString, alarm);
     QFETCH(int, countdown);
     QFETCH(bool, on);
+    QFETCH(bool, nextDay);
     Started s(now.hour(), now.minute(), now.second());
     Vakto& v = s.v();
-    SetAlarm(v, alarm);
+    SetAlarm(v, alarm, nextDay);
     QCOMPARE(v.alarm.alarmTime.size(), 8);
     QCOMPARE(v.alarm.countdownMinutes, std::int16_t(countdown));
     QCOMPARE(v.alarm.alarmOff, std::int16_t(on ? 0 : 1));
@@ -269,8 +283,8 @@ void TestAlarm::leavingSettingMode_data() {
     QTest::addColumn<bool>("on");
     QTest::newRow("no step keeps the seconds") << 0 << 0 << "10:20:37" << true;
     QTest::newRow("edited forward is on") << 1 << 0 << "11:20:00" << true;
-    // Setting mode keeps the same-day rule: an edited time before now is off, not tomorrow.
-    QTest::newRow("edited past midnight is off") << 8 << 2 << "00:20:00" << false; // 18, 20, 00
+    // A time set with the arrows that is not later today is tomorrow's: on, shown, counting down.
+    QTest::newRow("edited past midnight rings tomorrow") << 8 << 2 << "00:20:00" << true; // 18, 20, 00
 }
 
 void TestAlarm::leavingSettingMode() {
@@ -542,30 +556,50 @@ void TestAlarm::announcerButtonCycle() {
 
 void TestAlarm::timerRings_data() {
     QTest::addColumn<QTime>("now");
-    QTest::addColumn<int>("preset"); // -1: ToggleAlarm, 100+i: hot spot i
+    QTest::addColumn<int>("preset"); // -1: ToggleAlarm, 100+i: hot spot i, 200: the arrows to the alarm's hh:mm
     QTest::addColumn<QString>("alarm");
     QTest::addColumn<int>("countdown");
     QTest::addColumn<bool>("settingMode"); // the alarm digits clicked twice, no arrow touched
+    QTest::addColumn<QDateTime>("at");     // a day and zone of its own; none: today, the process's zone
     QTest::addColumn<QString>("notice");   // what the ring leaves on the desktop
+    const QDateTime today;
     QTest::newRow("toggle at 14:07:58 crosses a minute")
-        << QTime(14, 7, 58) << -1 << "14:08:02" << 1 << false << "Alarm / Rang at 14:08";
-    QTest::newRow("23:50:20 plus 15") << QTime(23, 50, 20) << 5 << "00:05:20" << 15 << false
+        << QTime(14, 7, 58) << -1 << "14:08:02" << 1 << false << today << "Alarm / Rang at 14:08";
+    QTest::newRow("23:50:20 plus 15") << QTime(23, 50, 20) << 5 << "00:05:20" << 15 << false << today
                                       << "Timer of 15 minutes / Rang at 00:05";
-    QTest::newRow("23:30:20 plus 60") << QTime(23, 30, 20) << 9 << "00:30:20" << 60 << false
+    QTest::newRow("23:30:20 plus 60") << QTime(23, 30, 20) << 9 << "00:30:20" << 60 << false << today
                                       << "Timer of 60 minutes / Rang at 00:30";
     QTest::newRow("hot spot 2 at 23:58:00")
-        << QTime(23, 58, 0) << 102 << "00:08:00" << 10 << false << "Timer of 10 minutes / Rang at 00:08";
-    QTest::newRow("toggle at 23:59:58") << QTime(23, 59, 58) << -1 << "00:00:02" << 1 << false
+        << QTime(23, 58, 0) << 102 << "00:08:00" << 10 << false << today << "Timer of 10 minutes / Rang at 00:08";
+    QTest::newRow("toggle at 23:59:58") << QTime(23, 59, 58) << -1 << "00:00:02" << 1 << false << today
                                         << "Alarm / Rang at 00:00";
-    QTest::newRow("preset 0 at 23:50:20 stays off") << QTime(23, 50, 20) << 0 << "23:50:20" << 0 << false << "";
+    QTest::newRow("preset 0 at 23:50:20 stays off")
+        << QTime(23, 50, 20) << 0 << "23:50:20" << 0 << false << today << "";
     QTest::newRow("preset 1 at 14:07:31")
-        << QTime(14, 7, 31) << 1 << "14:08:31" << 1 << false << "Timer of 1 minute / Rang at 14:08";
+        << QTime(14, 7, 31) << 1 << "14:08:31" << 1 << false << today << "Timer of 1 minute / Rang at 14:08";
     QTest::newRow("23:55:10 plus 10, setting mode in and out")
-        << QTime(23, 55, 10) << 4 << "00:05:10" << 10 << true << "Timer of 10 minutes / Rang at 00:05";
+        << QTime(23, 55, 10) << 4 << "00:05:10" << 10 << true << today << "Timer of 10 minutes / Rang at 00:05";
     QTest::newRow("23:30:20 plus 60, setting mode in and out")
-        << QTime(23, 30, 20) << 9 << "00:30:20" << 60 << true << "Timer of 60 minutes / Rang at 00:30";
+        << QTime(23, 30, 20) << 9 << "00:30:20" << 60 << true << today << "Timer of 60 minutes / Rang at 00:30";
     QTest::newRow("14:07:31 plus 45, setting mode in and out")
-        << QTime(14, 7, 31) << 8 << "14:52:31" << 45 << true << "Timer of 45 minutes / Rang at 14:52";
+        << QTime(14, 7, 31) << 8 << "14:52:31" << 45 << true << today << "Timer of 45 minutes / Rang at 14:52";
+    QTest::newRow("hot spot 0 at 23:50:20 stays off")
+        << QTime(23, 50, 20) << 100 << "23:50:20" << 0 << false << today << "";
+    // "Wake me at 7": with the arrows, a time not later today rings tomorrow at its second.
+    QTest::newRow("arrows to 02:40 at 11:18 ring tomorrow")
+        << QTime(11, 18, 0) << 200 << "02:40:00" << 22 << false << today << "Alarm / Rang at 02:40";
+    QTest::newRow("arrows to 00:45 at 23:30:20, across midnight")
+        << QTime(23, 30, 20) << 200 << "00:45:00" << 60 << false << today << "Alarm / Rang at 00:45";
+    QTest::newRow("arrows to 02:40, setting mode in and out again")
+        << QTime(11, 18, 0) << 200 << "02:40:00" << 22 << true << today << "Alarm / Rang at 02:40";
+    // The night the clocks go forward: 08:00 the next morning is 8:00 on the wall clock.
+    const QTimeZone berlin("Europe/Berlin");
+    QTest::newRow("arrows to 08:00 at 23:10, summer time begins")
+        << QTime(23, 10, 0) << 200 << "08:00:00" << 50 << false << QDateTime(QDate(2026, 3, 28), QTime(23, 10), berlin)
+        << "Alarm / Rang at 08:00";
+    QTest::newRow("arrows to 08:00 at 23:10, summer time ends")
+        << QTime(23, 10, 0) << 200 << "08:00:00" << 50 << false << QDateTime(QDate(2026, 10, 24), QTime(23, 10), berlin)
+        << "Alarm / Rang at 08:00";
 }
 
 void TestAlarm::timerRings() {
@@ -573,10 +607,14 @@ void TestAlarm::timerRings() {
     QFETCH(int, preset);
     QFETCH(QString, alarm);
     QFETCH(int, countdown);
-    Started s(now.hour(), now.minute(), now.second());
+    QFETCH(QDateTime, at);
+    Started s(now.hour(), now.minute(), now.second(), at);
     Vakto& v = s.v();
+    const QDate today = s.h.clock.t.date();
     SetAnnouncer(v, 0);
-    if (preset < 0)
+    if (preset == 200)
+        SetWithArrows(s.h, alarm.left(5));
+    else if (preset < 0)
         ToggleAlarm(v);
     else if (preset >= 100)
         s.h.click(OnDial(v.main.imgHotSpot[preset - 100]));
@@ -584,7 +622,7 @@ void TestAlarm::timerRings() {
         s.h.click(Preset(preset));
     QFETCH(bool, settingMode);
     if (settingMode) {
-        const std::int64_t due = v.alarm.alarmDue;
+        const std::int64_t due = v.alarm.alarmDue, timerDue = v.alarm.timerDue;
         const auto runFor = [&](int seconds) {
             const QTime t = s.h.clock.t.time().addSecs(seconds);
             s.h.runTo(t.hour(), t.minute(), t.second());
@@ -597,6 +635,7 @@ void TestAlarm::timerRings() {
         QCOMPARE(v.alarm.alarmSet, std::int16_t(0));
         QCOMPARE(Row(v.main.imgAlarm), alarm.left(5)); // shown with the lit colon, as armed
         QCOMPARE(v.alarm.alarmDue, due);
+        QCOMPARE(v.alarm.timerDue, timerDue);
     }
     QCOMPARE(v.alarm.alarmTime, alarm);
     QCOMPARE(v.alarm.countdownMinutes, std::int16_t(countdown));
@@ -616,7 +655,8 @@ void TestAlarm::timerRings() {
     QCOMPARE(Notices(s.h.notifier), QStringList{notice});
     QVERIFY(s.h.notifier.showing);
     QCOMPARE(s.h.notifier.shown.showAction, QStringLiteral("Show Vakto"));
-    QCOMPARE(s.h.clock.t.date(), QDate(2026, 12, due < now ? 10 : 9));
+    QCOMPARE(s.h.clock.t.date(), today.addDays(due < now ? 1 : 0));
+    QCOMPARE(s.h.clock.t.time(), due); // at its second on the wall clock
 }
 
 void TestAlarm::missedSecondRings_data() {

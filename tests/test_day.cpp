@@ -7,6 +7,7 @@
 #include "punch/ledger.h"
 #include "tests/support/harness.h"
 
+#include <QTimeZone>
 #include <QtTest>
 #include <cstdlib>
 #include <malloc.h>
@@ -20,6 +21,18 @@ namespace {
 const QPoint Preset10(221 + 11, 164 + 12);
 const QPoint Project2(40 + 15, 33 + 14);
 const QPoint HeaderV(326 + 24, 10);
+const QPoint AlarmDigits(112 + 13, 96 + 25);
+
+// Sets the alarm to hh:mm through setting mode and the arrows, as a user would.
+void SetWithArrows(Harness& h, const QString& hhmm) {
+    constexpr int ArrowX[4] = {115, 139, 171, 195};
+    h.click(AlarmDigits);
+    const int pos[4] = {0, 1, 3, 4};
+    for (int i = 0; i < 4; ++i)
+        for (int guard = 0; guard < 10 && h.v->alarm.editAlarmTime.at(pos[i]) != hhmm.at(pos[i]); ++guard)
+            h.click(QPoint(ArrowX[i] + 11, 84 + 4));
+    h.click(AlarmDigits);
+}
 
 std::size_t AllocatedBytes() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -80,9 +93,9 @@ void TestDay::wholeDay() {
         h.click(HeaderV);
         QVERIFY(!h.window.visible);
     }
-    // The second the shell's wall-clock timer is armed for, as it re-arms after every tick and
+    // The instant the shell's wall-clock timer is armed for, as it re-arms after every tick and
     // every other call into the core.
-    std::int64_t due = NextTickKey(*h.v, h.v->app.lastTickTime);
+    std::int64_t due = NextTickUtcMs(*h.v);
 
     QList<QTime> announcerRings;
     QList<QTime> timerRings;
@@ -103,7 +116,7 @@ void TestDay::wholeDay() {
         h.sound.played.clear();
         h.sound.descriptions.clear();
         const bool windowWasOpen = h.v->alarmWin.open;
-        if (due != 0 && TickKey(h.clock.t) >= due) {
+        if (due != 0 && h.clock.t.toMSecsSinceEpoch() >= due) {
             Tick(*h.v);
             ++ticks;
         }
@@ -129,7 +142,7 @@ void TestDay::wholeDay() {
         if (!hidden && now == QTime(0, 20, 30)) QVERIFY(OnCloseRequest(*h.v, true));
         // The tray's left press, as the tray delivers it: a main-window move with the message in X.
         if (!hidden && now == QTime(0, 50, 30)) OnMainMouseMove(*h.v, MouseEv{0, 513, 0});
-        due = NextTickKey(*h.v, h.v->app.lastTickTime);
+        due = NextTickUtcMs(*h.v);
         if (s == 3600) memHour1 = AllocatedBytes();
         if (s % 3600 == 0 && qEnvironmentVariableIsSet("VAKTO_DAY_MEMORY"))
             qInfo("hour %d: %zu bytes", s / 3600, AllocatedBytes());
@@ -155,86 +168,177 @@ void TestDay::wholeDay() {
 }
 
 void TestDay::clockChanges_data() {
-    QTest::addColumn<QDateTime>("start"); // local wall clock when the timer is set
-    QTest::addColumn<int>("jumpAfter");   // seconds of normal ticking before the jump
-    QTest::addColumn<int>("jump");        // seconds the wall clock jumps (negative: back)
-    QTest::addColumn<bool>("suspend");    // the jump is a suspend: the awake clock stands still
-    QTest::addColumn<bool>("hidden");     // in the tray: ticks only when the core asks
-    QTest::addColumn<int>("rings");       // rings of the 10-minute timer within the next 2 hours
-    QTest::addColumn<int>("ringAfter");   // seconds after the jump at which it rings, -1 = on time
+    QTest::addColumn<QByteArray>("zone");      // the clock's own zone; empty: the process's (Europe/Berlin)
+    QTest::addColumn<QDateTime>("start");      // when the timer is set (and the punch clock switched on)
+    QTest::addColumn<int>("jumpAfter");        // seconds of normal ticking before the jump
+    QTest::addColumn<int>("jump");             // seconds the wall clock jumps (negative: back)
+    QTest::addColumn<bool>("suspend");         // the jump is a suspend: the awake clock stands still
+    QTest::addColumn<bool>("beforeArm");       // the clock is set between a tick's reading and its re-arm
+    QTest::addColumn<QByteArray>("zoneAfter"); // instead of a jump, the system moves to this zone
+    QTest::addColumn<QString>("alarm");        // "hh:mm" set with the arrows; empty: preset 10
+    QTest::addColumn<bool>("hidden");          // in the tray: ticks only when the core asks
+    QTest::addColumn<int>("rings");            // rings of the timer or alarm within the next 2 hours
+    QTest::addColumn<int>("ringAfter");        // seconds after the jump at which it rings, -1 = on time
+    QTest::addColumn<int>("punched");          // minutes the punch clock counted in all; -1: it stays off
+    QTest::addColumn<int>("announced");        // rings of the announcer at every quarter; -1: it is off
     const QDateTime ten(QDate(2026, 6, 1), QTime(10, 0, 5));
+    const auto utc = [](int month, int day, int h, int m, int s) {
+        return QDateTime(QDate(2026, month, day), QTime(h, m, s), Qt::UTC);
+    };
+    const QByteArray berlin("Europe/Berlin"), lordHowe("Australia/Lord_Howe"), none;
     for (const bool hidden : {false, true}) {
         const char* in = hidden ? ", hidden" : "";
-        QTest::addRow("set back one hour%s", in) << ten << 60 << -3600 << false << hidden << 1 << 3600 + 540;
-        QTest::addRow("set forward one hour%s", in) << ten << 60 << 3600 << false << hidden << 1 << 0;
-        QTest::addRow("suspend 10 minutes over the alarm%s", in) << ten << 300 << 600 << true << hidden << 1 << 0;
-        // Spring forward: 01:59:59 is followed by 03:00:00; a timer due at 02:02 rings at 03:00:00.
-        QTest::addRow("Berlin spring forward%s", in)
-            << QDateTime(QDate(2026, 3, 29), QTime(1, 52, 0)) << 0 << 0 << false << hidden << 1 << 480;
+        QTest::addRow("set back one hour%s", in)
+            << none << ten << 60 << -3600 << false << false << none << "" << hidden << 1 << 3600 + 540 << -1 << -1;
+        QTest::addRow("set forward one hour%s", in)
+            << none << ten << 60 << 3600 << false << false << none << "" << hidden << 1 << 0 << -1 << -1;
+        QTest::addRow("suspend 10 minutes over the alarm%s", in)
+            << none << ten << 300 << 600 << true << false << none << "" << hidden << 1 << 0 << -1 << -1;
+        // Spring forward: 01:59:59 is followed by 03:00:00. A timer is a length: set at 01:52 for
+        // 10 minutes it rings 10 minutes later, at 03:02, not as soon as the clock passes 02:02.
+        QTest::addRow("Berlin spring forward%s", in) << none << QDateTime(QDate(2026, 3, 29), QTime(1, 52, 0)) << 0 << 0
+                                                     << false << false << none << "" << hidden << 1 << 600 << -1 << -1;
         // Fall back: 02:59:59 is followed by 02:00:00 again; a timer due at 02:55 rings once, although
         // the wall clock shows 02:55 twice.
-        QTest::addRow("Berlin fall back%s", in)
-            << QDateTime(QDate(2026, 10, 25), QTime(2, 45, 0)) << 0 << 0 << false << hidden << 1 << 600;
+        QTest::addRow("Berlin fall back%s", in) << none << QDateTime(QDate(2026, 10, 25), QTime(2, 45, 0)) << 0 << 0
+                                                << false << false << none << "" << hidden << 1 << 600 << -1 << -1;
+        // A timer across each switch rings after its length: 02:55 CEST plus 10 is 02:05 CET.
+        QTest::addRow("Berlin fall back, timer across it%s", in)
+            << berlin << utc(10, 25, 0, 55, 0) << 0 << 0 << false << false << none << "" << hidden << 1 << 600 << -1
+            << -1;
+        // 01:55 Lord Howe summer time plus 10 is 01:35 of its standard time, half an hour back.
+        QTest::addRow("Lord Howe fall back, timer across it%s", in)
+            << lordHowe << utc(4, 4, 14, 55, 0) << 0 << 0 << false << false << none << "" << hidden << 1 << 600 << -1
+            << -1;
+        // 01:55 plus 10 is 02:35: at 02:00 its clocks go half an hour forward.
+        QTest::addRow("Lord Howe spring forward, timer across it%s", in)
+            << lordHowe << utc(10, 3, 15, 25, 0) << 0 << 0 << false << false << none << "" << hidden << 1 << 600 << -1
+            << -1;
+        // Punched in for two hours across each switch: 120 minutes worked, whatever the wall clock
+        // shows, and a ring at each of the 8 quarter hours it shows, the repeated ones included.
+        QTest::addRow("Berlin fall back, punched in%s", in) << berlin << utc(10, 25, 0, 30, 10) << 0 << 0 << false
+                                                            << false << none << "" << hidden << 1 << 600 << 120 << -1;
+        QTest::addRow("Berlin fall back, announcer%s", in) << berlin << utc(10, 25, 0, 30, 10) << 0 << 0 << false
+                                                           << false << none << "" << hidden << 1 << 600 << -1 << 8;
+        QTest::addRow("Lord Howe fall back, announcer%s", in) << lordHowe << utc(4, 4, 14, 30, 10) << 0 << 0 << false
+                                                              << false << none << "" << hidden << 1 << 600 << -1 << 8;
+        QTest::addRow("Berlin spring forward, punched in%s", in)
+            << berlin << utc(3, 29, 0, 30, 10) << 0 << 0 << false << false << none << "" << hidden << 1 << 600 << 120
+            << 8;
+        QTest::addRow("Lord Howe fall back, punched in%s", in)
+            << lordHowe << utc(4, 4, 14, 30, 10) << 0 << 0 << false << false << none << "" << hidden << 1 << 600 << 120
+            << -1;
+        QTest::addRow("Lord Howe spring forward, punched in%s", in)
+            << lordHowe << utc(10, 3, 15, 0, 10) << 0 << 0 << false << false << none << "" << hidden << 1 << 600 << 120
+            << 8;
+        // An alarm at 14:00 on a machine in UTC that moves to Berlin at 11:30 UTC (13:30 there) rings
+        // at 14:00 in Berlin, half an hour later, not at 14:00 UTC.
+        QTest::addRow("alarm at 14:00, the zone changes%s", in)
+            << QByteArray("UTC") << utc(6, 1, 11, 0, 0) << 1800 << 0 << false << false << berlin << "14:00" << hidden
+            << 1 << 1800 << -1 << -1;
+        // Set back at 10:01:00 to 09:01:30 before the tick's deadline is armed: no timer waits to be
+        // cancelled, and the deadline derived from 10:01:00 lies an hour ahead of the clock.
+        QTest::addRow("set back between the tick and the re-arm%s", in)
+            << none << ten << 55 << -3570 << false << true << none << "" << hidden << 1 << 4115 << 121 << -1;
     }
-    QTest::newRow("short late tick over the alarm") << ten << 599 << 2 << false << false << 1 << 0;
+    QTest::newRow("short late tick over the alarm")
+        << none << ten << 599 << 2 << false << false << none << "" << false << 1 << 0 << -1 << -1;
 }
 
 void TestDay::clockChanges() {
+    QFETCH(QByteArray, zone);
     QFETCH(QDateTime, start);
     QFETCH(int, jumpAfter);
     QFETCH(int, jump);
     QFETCH(bool, suspend);
+    QFETCH(bool, beforeArm);
+    QFETCH(QByteArray, zoneAfter);
+    QFETCH(QString, alarm);
     QFETCH(bool, hidden);
     QFETCH(int, rings);
     QFETCH(int, ringAfter);
+    QFETCH(int, punched);
+    QFETCH(int, announced);
     Harness h;
-    h.clock.t = start;
+    h.clock.t = zone.isEmpty() ? start : start.toTimeZone(QTimeZone(zone));
     QVERIFY(h.start());
-    h.v->alarm.announceEvery = 0; // only the timer rings here
-    h.click(Preset10);
+    h.v->alarm.announceEvery = announced < 0 ? 0 : 15;
+    if (punched >= 0) {
+        h.press(Project2);
+        h.release(Project2);
+        h.click(PunchButton);
+    }
+    if (alarm.isEmpty())
+        h.click(Preset10);
+    else
+        SetWithArrows(h, alarm);
     QCOMPARE(h.v->alarm.alarmOff, std::int16_t(0));
     Tick(*h.v);
     if (hidden) {
         h.click(HeaderV);
         QVERIFY(!h.window.visible);
     }
-    // Shown, a tick every second; hidden, the wall-clock deadline the core asked for. That is a
-    // local second: across a daylight-saving switch it is found again by its key.
-    std::int64_t due = NextTickKey(*h.v, h.v->app.lastTickTime);
+    // Shown, a tick every second; hidden, at the wall-clock deadline the core asked for. The shell
+    // arms the deadline after each tick, then finds a clock set since the tick's reading and ticks
+    // again at once.
+    bool setPending = false;
     int ticks = 0;
-    const auto tickIfDue = [&](bool force) {
-        if (!force && (due == 0 || TickKey(h.clock.t) < due)) return;
+    std::int64_t due = 0;
+    const auto tickNow = [&] {
         Tick(*h.v);
         ++ticks;
-        due = NextTickKey(*h.v, h.v->app.lastTickTime);
+        if (setPending) {
+            setPending = false;
+            h.clock.t = h.clock.t.addSecs(jump); // set by hand: the awake clock does not move
+        }
+        due = NextTickUtcMs(*h.v);
+        if (ClockSetSinceTick(*h.v, h.clock.t.toMSecsSinceEpoch(), h.clock.mono)) {
+            Tick(*h.v);
+            ++ticks;
+            due = NextTickUtcMs(*h.v);
+        }
     };
+    due = NextTickUtcMs(*h.v);
+    const auto tickIfDue = [&](bool force) {
+        if (force || (due != 0 && h.clock.t.toMSecsSinceEpoch() >= due)) tickNow();
+    };
+    const auto timerRings = [&] { return int(h.sound.descriptions.count(QStringLiteral("Timer or alarm"))); };
     for (int i = 0; i < jumpAfter; ++i) {
         h.clock.advance(1);
+        setPending = beforeArm && i == jumpAfter - 1;
         tickIfDue(false);
     }
-    QCOMPARE(h.sound.played.size(), 0);
-    if (suspend)
+    QVERIFY(!setPending);
+    QCOMPARE(timerRings(), 0);
+    if (!zoneAfter.isEmpty())
+        h.clock.moveTo(QTimeZone(zoneAfter));
+    else if (suspend)
         h.clock.suspend(jump);
-    else
+    else if (!beforeArm)
         h.clock.advance(jump);
     int rung = 0;
     int ringAt = -2;
     for (int i = 0; i <= 2 * 3600; ++i) {
-        const int before = h.sound.played.size();
-        // A clock that is set ends the timer's wait at once; after a suspend, a deadline that
-        // passed in it fires at resume. Either way the first second after the jump ticks.
-        tickIfDue(i == 0 && jump != 0);
-        if (h.sound.played.size() > before) {
-            rung += h.sound.played.size() - before;
+        const int before = timerRings();
+        // A clock that is set, or a new zone, ends the timer's wait at once; after a suspend, a
+        // deadline that passed in it fires at resume. Either way the first second after the jump ticks.
+        tickIfDue(i == 0 && !beforeArm && (jump != 0 || !zoneAfter.isEmpty()));
+        if (timerRings() > before) {
+            rung += timerRings() - before;
             if (ringAt == -2) ringAt = i;
         }
+        if (h.v->alarmWin.open) AlarmWindowTick(*h.v);
         h.clock.advance(1);
     }
     QCOMPARE(rung, rings);
     QCOMPARE(ringAt, ringAfter);
     QCOMPARE(h.v->alarm.alarmOff, std::int16_t(1));
+    if (punched >= 0) QCOMPARE(int(h.v->punch.punchMinutes), punched);
+    // Hidden, it wakes at every punched minute, which goes to disk then (not only when it wakes late).
+    if (hidden && punched >= 0) QVERIFY2(ticks >= 120, qPrintable(QString::number(ticks)));
+    if (announced >= 0) QCOMPARE(int(h.sound.descriptions.count(QStringLiteral("Interval announcer"))), announced);
     // Asleep in the tray, nothing is due once the timer has rung.
-    if (hidden) QVERIFY2(ticks <= 4, qPrintable(QString::number(ticks)));
+    if (hidden && punched < 0 && announced < 0) QVERIFY2(ticks <= 4, qPrintable(QString::number(ticks)));
 }
 
 QTEST_MAIN(TestDay)

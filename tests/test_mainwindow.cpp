@@ -276,16 +276,22 @@ void TestMainWindow::systemClockShowsTheWallClock_data() {
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QDateTime>("start");  // UTC
     QTest::addColumn<QByteArray>("later"); // the system's zone after one minute; empty = unchanged
+    QTest::addColumn<bool>("told");        // the clock is told of the new zone (the zone file's watch)
     const auto utc = [](int y, int mo, int d, int h, int mi) {
         return QDateTime(QDate(y, mo, d), QTime(h, mi, 30), Qt::UTC);
     };
-    QTest::newRow("Berlin, spring forward") << QByteArray("Europe/Berlin") << utc(2026, 3, 29, 0, 58) << QByteArray();
-    QTest::newRow("Berlin, fall back") << QByteArray("Europe/Berlin") << utc(2026, 10, 25, 0, 58) << QByteArray();
+    QTest::newRow("Berlin, spring forward")
+        << QByteArray("Europe/Berlin") << utc(2026, 3, 29, 0, 58) << QByteArray() << false;
+    QTest::newRow("Berlin, fall back") << QByteArray("Europe/Berlin") << utc(2026, 10, 25, 0, 58) << QByteArray()
+                                       << false;
     QTest::newRow("Lord Howe, half an hour back")
-        << QByteArray("Australia/Lord_Howe") << utc(2026, 4, 4, 14, 58) << QByteArray();
-    QTest::newRow("Kolkata, across midnight") << QByteArray("Asia/Kolkata") << utc(2026, 12, 9, 18, 28) << QByteArray();
+        << QByteArray("Australia/Lord_Howe") << utc(2026, 4, 4, 14, 58) << QByteArray() << false;
+    QTest::newRow("Kolkata, across midnight")
+        << QByteArray("Asia/Kolkata") << utc(2026, 12, 9, 18, 28) << QByteArray() << false;
     QTest::newRow("Berlin, then the system moves to Tokyo")
-        << QByteArray("Europe/Berlin") << utc(2026, 12, 9, 8, 58) << QByteArray("Asia/Tokyo");
+        << QByteArray("Europe/Berlin") << utc(2026, 12, 9, 8, 58) << QByteArray("Asia/Tokyo") << false;
+    QTest::newRow("Berlin, then Tokyo, told at once")
+        << QByteArray("Europe/Berlin") << utc(2026, 12, 9, 8, 58) << QByteArray("Asia/Tokyo") << true;
 }
 
 void TestMainWindow::systemClockShowsTheWallClock() {
@@ -294,16 +300,20 @@ void TestMainWindow::systemClockShowsTheWallClock() {
     QFETCH(QByteArray, zone);
     QFETCH(QDateTime, start);
     QFETCH(QByteArray, later);
+    QFETCH(bool, told);
     ZoneScope scope(zone);
     SystemClock clock(&FakeUtc);
     int lagging = 0;
     for (int s = 0; s < 240; ++s) {
         g_utc = start.toMSecsSinceEpoch() + s * 1000 + 250;
-        if (s == 60 && !later.isEmpty()) ZoneScope::set(later);
+        if (s == 60 && !later.isEmpty()) {
+            ZoneScope::set(later);
+            if (told) clock.forgetZone();
+        }
         const QDateTime want = QDateTime::fromMSecsSinceEpoch(g_utc, Qt::LocalTime);
         const QDateTime got = clock.now();
         if (got.date() == want.date() && got.time() == want.time()) continue;
-        QVERIFY2(!later.isEmpty() && s >= 60 && s < 90,
+        QVERIFY2(!later.isEmpty() && !told && s >= 60 && s < 90,
                  qPrintable(QStringLiteral("%1 shows %2").arg(want.toString(Qt::ISODate), got.toString(Qt::ISODate))));
         ++lagging;
     }

@@ -7,19 +7,35 @@
 #include <QList>
 #include <QRect>
 #include <QStringList>
+#include <QTimeZone>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+// The zone's offset at an instant for a time that carries a zone (Qt::TimeZone) or the process's
+// local time (TZ).
+inline int OffsetOf(const QDateTime& t, std::int64_t utcMs) {
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(utcMs, Qt::UTC);
+    return t.timeSpec() == Qt::TimeZone ? t.timeZone().offsetFromUtc(at) : at.toLocalTime().offsetFromUtc();
+}
+
+// The wall clock of a test: `t` in the process's local time, or in a real zone of its own
+// (QDateTime with a QTimeZone), which then also gives its offsets.
 class FakeClock : public Clock {
 public:
     QDateTime t{QDate(2026, 12, 9), QTime(14, 7, 31)};
     std::int64_t mono = 1'000'000; // awake milliseconds
     QDateTime now() const override { return t; }
     std::int64_t monotonicMs() const override { return mono; }
+    int offsetAt(std::int64_t utcMs) const override { return OffsetOf(t, utcMs); }
     // The wall clock set by hand: the awake clock does not move.
-    void set(int h, int m, int s) { t = QDateTime(t.date(), QTime(h, m, s)); }
+    void set(int h, int m, int s) {
+        t = t.timeSpec() == Qt::TimeZone ? QDateTime(t.date(), QTime(h, m, s), t.timeZone())
+                                         : QDateTime(t.date(), QTime(h, m, s));
+    }
+    // The system moves to another zone: the same instant, another wall clock.
+    void moveTo(const QTimeZone& zone) { t = t.toTimeZone(zone); }
     // Time passing while the machine is awake (a stalled program too).
     void advance(int seconds) {
         t = t.addSecs(seconds);
@@ -184,6 +200,7 @@ public:
         ++calls;
         return script.empty() ? QDateTime() : script[i];
     }
+    int offsetAt(std::int64_t utcMs) const override { return script.empty() ? 0 : OffsetOf(script.front(), utcMs); }
     // Awake all along: the awake clock follows the script's last reading.
     std::int64_t monotonicMs() const override {
         if (script.empty() || calls == 0) return 0;
