@@ -180,13 +180,16 @@ int main(int argc, char** argv) {
     const auto showFromOutside = [&](const QString& activationToken) {
         RunMenuItem(v, mnuShow);
         shell.sync();
-        // Qt 6.4's Wayland plugin hands this variable's token to the compositor with the next
-        // activation request (and then clears it); without a token the compositor may refuse to
-        // bring forward a window that does not have the focus. On X11 nothing reads it.
-        if (!activationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland"))
-            qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+        // Qt 6.4's Wayland plugin hands this variable's token to the compositor within the activation
+        // request below; without a token the compositor may refuse to bring forward a window that does
+        // not have the focus. On X11 nothing reads it. A compositor without the activation protocol
+        // leaves it unread: it must not reach the programs this one starts (the browser).
+        const bool withToken =
+            !activationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland");
+        if (withToken) qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
         shell.mainWindow()->raise();
         shell.mainWindow()->activateWindow();
+        if (withToken) qunsetenv("XDG_ACTIVATION_TOKEN");
     };
     notifier.setOnShow(showFromOutside);
     InstanceServer instance(files.socket, [&] { showFromOutside(QString()); });

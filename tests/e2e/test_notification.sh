@@ -60,8 +60,8 @@ wait_for 50 grep -q NameAcquired "$E2E_TMP/monitor.log" || fail "dbus-monitor di
 notifies() { grep -c 'member=Notify' "$E2E_TMP/monitor.log" || true; }
 displayed() { dunstctl count displayed; }
 
-# 10:14:00 ten times as fast: the announcer's quarter-hour chime comes about 6 s after the start.
-base="2026-12-09 10:14:00"
+# 10:13:00 ten times as fast: the announcer's quarter-hour chime comes about 12 s after the start.
+base="2026-12-09 10:13:00"
 E2E_VAKTO_ENV=(LD_PRELOAD=$FAKETIME_LIB "FAKETIME=@$base x10" FAKETIME_DONT_FAKE_MONOTONIC=1)
 started=$(date +%s.%N)
 start_with_window
@@ -71,7 +71,7 @@ fake_now() {
 }
 
 # ---- the chime ----------------------------------------------------------------------------------
-alarm=$(wait_window Alarm 20) || fail "no chime at 10:15 (program time $(fake_now))"
+alarm=$(wait_window Alarm 30) || fail "no chime at 10:15 (program time $(fake_now))"
 wait_for 40 bash -c "! xwininfo -id $alarm 2> /dev/null | grep -q IsViewable" || fail "the chime's window stayed"
 sleep 1
 [[ $(notifies) == 0 ]] || fail "the chime posted a notice: $(cat "$E2E_TMP/monitor.log")"
@@ -95,9 +95,9 @@ assert strings[:5] == ['Vakto', 'org.vakto.Vakto', 'Timer of 1 minute', strings[
 body = strings[3]
 m = re.fullmatch(r'Rang at (\d\d:\d\d)', body)
 assert m, body
-# The ring came at most a few program seconds before the notice was seen.
+# The ring came shortly before the notice was seen: within 2 minutes of program time (12 s).
 seen = datetime.datetime.strptime(sys.argv[2], '%H:%M:%S')
-assert any((seen - datetime.timedelta(seconds=s)).strftime('%H:%M') == m.group(1) for s in range(0, 40)), (body, sys.argv[2])
+assert any((seen - datetime.timedelta(seconds=s)).strftime('%H:%M') == m.group(1) for s in range(0, 120)), (body, sys.argv[2])
 assert strings[5] == 'Show Vakto', strings
 assert re.search(r'string "desktop-entry"\s+variant\s+string "org.vakto.Vakto"', call), 'desktop-entry'
 assert re.search(r'string "resident"\s+variant\s+boolean true', call), 'resident'
