@@ -33,7 +33,9 @@ const QPixmap& DepotPixmaps::skin(int scale) {
     return skin;
 }
 
-QIcon DepotPixmaps::icon(const QString& name) {
+const QIcon& DepotPixmaps::icon(const QString& name) {
+    auto it = m_icons.find(name);
+    if (it != m_icons.end()) return *it;
     // Every size the generator paints: the platform picks the one that fits the panel or title bar
     // (a panel of scale 2 asks for 44 to 64 pixels) instead of scaling the nearest.
     QIcon icon;
@@ -43,5 +45,5 @@ QIcon DepotPixmaps::icon(const QString& name) {
         else
             icon.addFile(QStringLiteral(":/icons/%1_%2.png").arg(name).arg(size));
     }
-    return icon;
+    return *m_icons.insert(name, icon);
 }

@@ -5,6 +5,7 @@
 #include "model/vakto.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QPixmap>
 
 // Depot pictures as pixmaps, each decoded once, on first use, at 1x or at 2x. A 2x pixmap carries a
@@ -16,10 +17,14 @@ public:
     static int scaleFor(qreal devicePixelRatio);
     const QPixmap& pixmap(PicRef ref, int scale = 1);
     const QPixmap& skin(int scale = 1);
-    // Icon with an image of each of IconSizes: "ICO0", "ICO1", tray icons, window icons.
-    QIcon icon(const QString& name);
+    // Icon with an image of each of IconSizes: "ICO0", "ICO1", tray icons, window icons. Made once per
+    // name: Qt keys the sizes it renders of an icon by the icon, so a new one for every ring would
+    // fill its pixmap cache with copies of the same pictures.
+    const QIcon& icon(const QString& name);
+    int iconsMade() const { return int(m_icons.size()); }
 
 private:
+    QHash<QString, QIcon> m_icons;
     QHash<quint32, QPixmap> m_cache;
     QPixmap m_skin, m_skin2;
     QPixmap m_none;

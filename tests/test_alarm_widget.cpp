@@ -25,8 +25,14 @@
 #include <QToolTip>
 #include <QtTest>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The audio client library keeps the context of a failed server connection, and the sound library
@@ -72,19 +78,38 @@ public:
                         QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix"), QStringLiteral("-L"),
                         QStringLiteral("module-null-sink sink_name=nullsink")});
         if (!m_server.waitForStarted()) return false;
-        for (int i = 0; i < 100 && !QFileInfo::exists(socket()); ++i)
+        // A server killed before leaves its socket behind: wait until one accepts.
+        for (int i = 0; i < 100 && !listening(); ++i)
             QTest::qWait(50);
-        return QFileInfo::exists(socket());
+        return listening();
     }
-    void stop() {
+    // Ends the server: SIGKILL, or SIGTERM as a system update or a logout does.
+    void stop(int signal = SIGKILL) {
         if (m_server.state() == QProcess::NotRunning) return;
-        m_server.kill();
+        if (signal == SIGTERM)
+            m_server.terminate();
+        else
+            m_server.kill();
         m_server.waitForFinished();
     }
+    // SIGSTOP stands for a hung server: it takes connections and answers nothing.
+    void send(int signal) { ::kill(pid_t(m_server.processId()), signal); }
     ~AudioServer() { stop(); }
     QString socket() const { return m_runtime + QStringLiteral("/native"); }
 
 private:
+    bool listening() const {
+        const QByteArray path = QFile::encodeName(socket());
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        if (std::size_t(path.size()) >= sizeof addr.sun_path) return false;
+        std::memcpy(addr.sun_path, path.constData(), std::size_t(path.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool ok = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+        if (fd >= 0) ::close(fd);
+        return ok;
+    }
+
     QTemporaryDir m_dir;
     QString m_runtime;
     QProcess m_server;
@@ -198,6 +223,8 @@ private slots:
     void soundFallsBackWhenTheServerGoes();
     void desktopNotices_data();
     void desktopNotices();
+    void soundRecovers_data();
+    void soundRecovers();
 
 private:
     Vakto& v() { return *m_h->v; }
@@ -565,15 +592,17 @@ void TestAlarmWidget::soundFallbacks() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    QFETCH(int, outcome);
     CanberraSound sound;
+    QCOMPARE(sound.contexts(), 0); // nothing reaches the audio server before the first ring
     sound.play(path, QStringLiteral("Timer or alarm"));
-    QTEST(int(sound.outcome()), "outcome");
+    QTRY_COMPARE_WITH_TIMEOUT(int(sound.outcome()), outcome, 10000);
     QCOMPARE(sound.beeps(), server ? 0 : 1);
     // A second ring replaces the first; the chime's end then arrives as success and changes nothing.
     sound.play(path, QStringLiteral("Timer or alarm"));
-    QTEST(int(sound.outcome()), "outcome");
+    QTRY_COMPARE_WITH_TIMEOUT(int(sound.outcome()), outcome, 10000);
     QTest::qWait(!server ? 0 : file == QLatin1String("alarm") ? 2500 : 300);
-    QTEST(int(sound.outcome()), "outcome");
+    QCOMPARE(int(sound.outcome()), outcome);
     QCOMPARE(sound.beeps(), server ? 0 : 2);
 }
 
@@ -584,7 +613,7 @@ void TestAlarmWidget::soundFallsBackWhenTheServerGoes() {
     qputenv("PULSE_SERVER", ("unix:" + audio.socket()).toUtf8());
     CanberraSound sound;
     sound.play(QStringLiteral(VAKTO_SOURCE_DIR "/assets/wav/alarm.wav"), QStringLiteral("Timer or alarm"));
-    QCOMPARE(sound.outcome(), CanberraSound::Outcome::File);
+    QTRY_COMPARE_WITH_TIMEOUT(sound.outcome(), CanberraSound::Outcome::File, 10000);
     // The server goes while the chime plays: the failure arrives later on the library's thread, the
     // theme's alarm cannot play either, and the ring ends as the beep.
     audio.stop();
@@ -670,6 +699,72 @@ void TestAlarmWidget::desktopNotices() {
         }
     }
     QTRY_COMPARE(seen, log);
+}
+
+void TestAlarmWidget::soundRecovers_data() {
+    QTest::addColumn<QString>("what"); // what happens to the audio server after a ring was heard
+    QTest::newRow("restarted (SIGTERM) between rings") << "term";
+    QTest::newRow("killed (SIGKILL) between rings") << "kill";
+    QTest::newRow("killed mid-ring") << "kill mid-ring";
+    QTest::newRow("hung (SIGSTOP) mid-ring, then continued") << "stop";
+}
+
+// The audio server goes away and comes back (an update restarts it), or hangs: the rings while it is
+// gone beep, the event loop never waits on it, and the first ring after its return is heard.
+void TestAlarmWidget::soundRecovers() {
+    QFETCH(QString, what);
+    AudioServer audio;
+    if (!audio.start()) QSKIP("pulseaudio cannot run here (scripts/install-deps installs it)");
+    qputenv("CANBERRA_DRIVER", "pulse");
+    qputenv("PULSE_SERVER", ("unix:" + audio.socket()).toUtf8());
+    const QString chime = QStringLiteral(VAKTO_SOURCE_DIR "/assets/wav/alarm.wav");
+    const QString why = QStringLiteral("Timer or alarm");
+    CanberraSound sound;
+    sound.play(chime, why);
+    QTRY_COMPARE_WITH_TIMEOUT(sound.outcome(), CanberraSound::Outcome::File, 10000);
+    QCOMPARE(sound.contexts(), 1);
+    if (!what.endsWith(QLatin1String("mid-ring")) && what != QLatin1String("stop"))
+        QTest::qWait(2500); // the chime (1.7 s) has ended
+
+    if (what == QLatin1String("stop")) {
+        audio.send(SIGSTOP);
+        // The next ring returns before the server could have answered, and beeps once it has not
+        // answered within the bound; a ring after it, with the sound thread still waiting, too.
+        sound.play(chime, why);
+        QCOMPARE(sound.outcome(), CanberraSound::Outcome::None);
+        QTRY_COMPARE_WITH_TIMEOUT(sound.outcome(), CanberraSound::Outcome::Beep, 15000);
+        QCOMPARE(sound.beeps(), 1);
+        sound.play(chime, why);
+        QCOMPARE(sound.outcome(), CanberraSound::Outcome::None);
+        QTRY_COMPARE_WITH_TIMEOUT(sound.outcome(), CanberraSound::Outcome::Beep, 15000);
+        QCOMPARE(sound.beeps(), 2);
+        audio.send(SIGCONT);
+    } else {
+        audio.stop(what == QLatin1String("term") ? SIGTERM : SIGKILL);
+        if (what.endsWith(QLatin1String("mid-ring"))) {
+            // The chime is cut short: the theme's alarm cannot play either, the ring ends as the beep.
+            QTRY_COMPARE_WITH_TIMEOUT(sound.outcome(), CanberraSound::Outcome::Beep, 10000);
+        } else {
+            sound.play(chime, why); // nobody there: the beep
+            QTRY_COMPARE_WITH_TIMEOUT(sound.outcome(), CanberraSound::Outcome::Beep, 10000);
+        }
+        QCOMPARE(sound.beeps(), 1);
+        QVERIFY(audio.start()); // on the same socket, as a restart does
+    }
+    const int beeps = sound.beeps();
+    const int contexts = sound.contexts();
+    sound.play(chime, why);
+    QTRY_COMPARE_WITH_TIMEOUT(sound.outcome(), CanberraSound::Outcome::File, 15000);
+    QCOMPARE(sound.beeps(), beeps);
+    // Heard again, and from then on without a new connection each ring.
+    sound.play(chime, why);
+    QTRY_COMPARE_WITH_TIMEOUT(sound.outcome(), CanberraSound::Outcome::File, 10000);
+    QVERIFY(sound.contexts() > 1 || what == QLatin1String("stop"));
+    const int settled = sound.contexts();
+    sound.play(chime, why);
+    QTRY_COMPARE_WITH_TIMEOUT(sound.outcome(), CanberraSound::Outcome::File, 10000);
+    QCOMPARE(sound.contexts(), settled);
+    QVERIFY(settled >= contexts);
 }
 
 QTEST_MAIN(TestAlarmWidget)

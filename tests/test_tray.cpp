@@ -1,7 +1,9 @@
 // The tray: the icon and its tooltip, the tray messages, the menu and its items, and the real
 // QSystemTrayIcon port (on the offscreen platform, which has no tray).
 
+#include "alarm/alarmsetting.h"
 #include "alarm/alarmstate.h"
+#include "alarm/frmalarm.h"
 #include "app/access.h"
 #include "app/frmvakto.h"
 #include "app/mainwindow.h"
@@ -17,8 +19,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer's runtime (GCC ships no header declaring it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 namespace {
 const QString AddFailed = QStringLiteral("Unable to add icon to system tray");
@@ -47,6 +56,17 @@ struct RealShell {
         tray.attach(&shell);
     }
 };
+
+// Bytes the program holds on the heap: the sanitizer's count where it replaces malloc, else glibc's
+// (small blocks and mapped ones).
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#endif
+}
 } // namespace
 
 class TestTray : public QObject {
@@ -76,6 +96,7 @@ private slots:
     void realMenuAsTheUserSeesIt();
     void exportedMenuFollowsTheCore();
     void realTrayWithoutTrayIsNotShown();
+    void thousandRingsMakeNoNewIcons();
 };
 
 void TestTray::trayMessages_data() {
@@ -393,6 +414,43 @@ void TestTray::realTrayWithoutTrayIsNotShown() {
     QVERIFY(r.window.isMinimised());
     RemoveTrayIcon(r.v);
     QVERIFY(!r.tray.isShown());
+}
+
+// Every ring sets the window icon and the tray icon twice (on, then off) and opens an alarm window
+// with its own icon: the pictures are made once, not once a ring.
+void TestTray::thousandRingsMakeNoNewIcons() {
+    RealShell r;
+    QVERIFY(Startup(r.v));
+    r.v.alarm.announceEvery = 0; // every ring is the alarm's
+    r.window.show();
+    r.shell.sync();
+    const auto ring = [&r] {
+        ToggleAlarm(r.v); // on, due about four seconds ahead
+        r.shell.sync();
+        for (int s = 0; s < 8 && !r.shell.alarmWindow(); ++s) {
+            r.clock.advance(1);
+            r.shell.tickNow();
+        }
+        FrmAlarm* w = r.shell.alarmWindow();
+        if (!w) return false;
+        // The event loop runs between rings, as in the program: the window system's events for
+        // the window are handled, not piled up.
+        QCoreApplication::processEvents();
+        QTest::mouseClick(w->doneButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !r.shell.alarmWindow() && r.v.alarm.alarmOff == 1;
+    };
+    QVERIFY(ring());
+    const int icons = r.shell.pixmaps().iconsMade();
+    const std::size_t heap = HeapInUse();
+    for (int i = 1; i < 1000; ++i)
+        QVERIFY2(ring(), qPrintable(QStringLiteral("ring %1").arg(i + 1)));
+    QCOMPARE(r.sound.played.size(), 1000);
+    const qint64 growth = qint64(HeapInUse()) - qint64(heap);
+    qInfo("heap after 1,000 rings: %+lld bytes against the first", growth);
+    QCOMPARE(r.shell.pixmaps().iconsMade(), icons);
+    QVERIFY2(growth < 1024 * 1024, qPrintable(QStringLiteral("the heap grew %1 bytes").arg(growth)));
 }
 
 QTEST_MAIN(TestTray)
