@@ -16,9 +16,11 @@ constexpr quint32 NormalState = 1;
 } // namespace
 
 void X11MapAsNormal(QWindow* window) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window || !window->handle()) return;
-    xcb_connection_t* c = x11->connection();
+    // The offscreen platform may also answer for X11 (for GLX), but its windows are none of the server's.
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb") || !window || !window->handle()) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || xcb_connection_has_error(c)) return;
     const auto id = xcb_window_t(window->winId());
     quint32 hints[HintsFields] = {};
     const xcb_get_property_cookie_t cookie =
