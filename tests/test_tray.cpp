@@ -305,17 +305,23 @@ void TestTray::headerVWithoutTrayOnlyMinimises() {
 
 void TestTray::activationReasons_data() {
     QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("statusNotifier");
     QTest::addColumn<int>("message");
-    QTest::newRow("Trigger") << int(QSystemTrayIcon::Trigger) << 513;
-    QTest::newRow("DoubleClick") << int(QSystemTrayIcon::DoubleClick) << 515;
-    QTest::newRow("Context") << int(QSystemTrayIcon::Context) << 517;
-    QTest::newRow("MiddleClick") << int(QSystemTrayIcon::MiddleClick) << 0;
-    QTest::newRow("Unknown") << int(QSystemTrayIcon::Unknown) << 0;
+    QTest::newRow("Trigger") << int(QSystemTrayIcon::Trigger) << false << 513;
+    QTest::newRow("DoubleClick") << int(QSystemTrayIcon::DoubleClick) << false << 515;
+    QTest::newRow("Context") << int(QSystemTrayIcon::Context) << false << 517;
+    QTest::newRow("MiddleClick") << int(QSystemTrayIcon::MiddleClick) << false << 0;
+    QTest::newRow("Unknown") << int(QSystemTrayIcon::Unknown) << false << 0;
+    QTest::newRow("StatusNotifier Activate") << int(QSystemTrayIcon::Trigger) << true << 513;
+    QTest::newRow("StatusNotifier ContextMenu opens the menu") << int(QSystemTrayIcon::Context) << true << 517;
+    QTest::newRow("StatusNotifier SecondaryActivate as a left click")
+        << int(QSystemTrayIcon::MiddleClick) << true << 513;
 }
 
 void TestTray::activationReasons() {
     QFETCH(int, reason);
-    QTEST(TrayMessageFor(QSystemTrayIcon::ActivationReason(reason)), "message");
+    QFETCH(bool, statusNotifier);
+    QTEST(TrayMessageFor(QSystemTrayIcon::ActivationReason(reason), statusNotifier), "message");
 }
 
 void TestTray::iconsHaveBothSizes_data() {

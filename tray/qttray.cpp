@@ -34,10 +34,12 @@ bool XEmbedTrayPresent() {
     return native && screen && native->nativeResourceForScreen("traywindow", screen);
 }
 
-int TrayMessageFor(QSystemTrayIcon::ActivationReason reason) {
+int TrayMessageFor(QSystemTrayIcon::ActivationReason reason, bool statusNotifier) {
     switch (reason) {
     case QSystemTrayIcon::Trigger:
         return TrayLeftDown;
+    case QSystemTrayIcon::MiddleClick:
+        return statusNotifier ? TrayLeftDown : 0;
     case QSystemTrayIcon::DoubleClick:
         return TrayLeftDouble;
     case QSystemTrayIcon::Context:
@@ -207,11 +209,11 @@ int QtTray::popupMenu(QPoint at) {
 }
 
 void QtTray::activate(QSystemTrayIcon::ActivationReason reason) {
-    const int msg = TrayMessageFor(reason);
+    // A StatusNotifier host that shows the exported menu itself (Plasma, the GNOME extension) never
+    // calls ContextMenu; one that calls it draws no menu (swaybar 1.7), so the program opens its
+    // own, at the pointer: Qt 6.4 drops the point the host gives.
+    const int msg = TrayMessageFor(reason, m_sni);
     if (msg == 0 || !m_shell) return;
-    // A StatusNotifier host shows the exported menu itself; a menu opened by the program could not
-    // even be placed on Wayland.
-    if (m_sni && msg == TrayRightUp) return;
     Vakto& v = m_shell->vakto();
     if (v.tray.onMessage) v.tray.onMessage(v, MouseEv{0, msg, 0});
     if (!v.app.ended) m_shell->sync();

@@ -18,8 +18,10 @@ bool StatusNotifierHostRegistered();
 // True when the X11 display has an XEmbed tray (the owner of the tray selection); false elsewhere.
 bool XEmbedTrayPresent();
 
-// The tray message the core expects for a platform activation, 0 for one it does not handle.
-int TrayMessageFor(QSystemTrayIcon::ActivationReason reason);
+// The tray message the core expects for a platform activation, 0 for one it does not handle. Qt 6.4
+// hands a StatusNotifier host's SecondaryActivate (a middle click in swaybar) over as MiddleClick:
+// from such a host it counts as a left click, from an XEmbed tray a middle click does nothing.
+int TrayMessageFor(QSystemTrayIcon::ActivationReason reason, bool statusNotifier);
 
 class QtTray : public QObject, public TrayPort {
     Q_OBJECT

@@ -2,7 +2,8 @@
 # The real binary under Xvfb with no XEmbed tray but a StatusNotifier host on a private session bus,
 # as Plasma, waybar or the GNOME AppIndicator extension host tray icons. Started before any host,
 # the program ticks without a message box; once the host starts the item registers, its
-# tooltip follows the alarm, Activate brings the hidden window back, the host shows the menu the
+# tooltip follows the alarm, Activate and SecondaryActivate bring the hidden window back, ContextMenu
+# opens the program's own tray menu (for hosts that draw none), the host shows the menu the
 # program exports over DBusMenu and its clicks run the items' actions, E&xit saving the ledger.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
@@ -60,6 +61,29 @@ wait_for 30 bash -c "! xwininfo -id $win | grep -q IsViewable" || fail "the head
 wait_for 30 is_viewable "$win" || fail "Activate did not bring the window back"
 xprop -id "$win" _NET_WM_STATE 2> /dev/null | grep -q HIDDEN && fail "the window came back minimised"
 echo "ok: Activate shows the hidden window again"
+
+# A host that draws no menu (swaybar): its right click calls ContextMenu, and the program opens its
+# own tray menu there, whose "&Show Vakto" brings the hidden window back; its middle click calls
+# SecondaryActivate, which does the same as a left click.
+program_windows() { xdotool search --onlyvisible --classname '^vakto$' 2> /dev/null | wc -l; }
+hide_window() {
+    xdotool mousemove $((x + 350)) $((y + 10)) click 1
+    wait_for 30 bash -c "! xwininfo -id $win | grep -q IsViewable" || fail "the header V did not hide the window"
+}
+hide_window
+"$SNIHOST" contextmenu || fail "ContextMenu failed"
+wait_for 30 bash -c "(( \$(xdotool search --onlyvisible --classname '^vakto$' 2> /dev/null | wc -l) == 1 ))" ||
+    fail "ContextMenu did not open the tray menu"
+xdotool key s
+wait_for 30 is_viewable "$win" || fail "the menu opened by ContextMenu did not show the window"
+wait_for 30 bash -c "(( \$(xdotool search --onlyvisible --classname '^vakto$' 2> /dev/null | wc -l) == 1 ))" ||
+    fail "the tray menu stayed open"
+echo "ok: ContextMenu opens the program's tray menu"
+hide_window
+"$SNIHOST" secondary || fail "SecondaryActivate failed"
+wait_for 30 is_viewable "$win" || fail "SecondaryActivate did not bring the window back"
+xprop -id "$win" _NET_WM_STATE 2> /dev/null | grep -q HIDDEN && fail "the window came back minimised"
+echo "ok: SecondaryActivate shows the hidden window again"
 
 "$SNIHOST" click "_About" || fail "the host could not click '_About'"
 about=$(wait_window "About Vakto" 10) || fail "the menu's '_About' did not open the About window"
