@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     lock.setStaleLockTime(0);
     if (!files.lock.isEmpty() && !lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
         QCoreApplication second(argc, argv);
-        if (!files.socket.isEmpty()) AskToShow(files.socket);
+        if (!files.socket.isEmpty()) AskToShow(files.socket, ActivationFromEnvironment());
         return 0;
     }
     // A lock that cannot be made is no reason to end: the start-up reports an unusable ledger.
@@ -174,12 +174,15 @@ int main(int argc, char** argv) {
     if (!started || v.app.ended) return window.status();
     shell.sync();
     shell.startTicking();
-    // A second start asks through this socket; what it gets is the tray menu's "Show", raised.
-    InstanceServer instance(files.socket, [&] {
+    // A second start asks through this socket; what it gets is the tray menu's "Show", raised and
+    // activated with what its launcher handed over, so that the desktop lets it come to the front.
+    InstanceServer instance(files.socket, [&](const Activation& activation) {
+        BeginActivation(activation);
         RunMenuItem(v, mnuShow);
         shell.sync();
         shell.mainWindow()->raise();
         shell.mainWindow()->activateWindow();
+        EndActivation(activation);
     });
     if (!files.socket.isEmpty() && !instance.listen())
         std::fprintf(stderr, "vakto: a second start cannot show this window: %s\n", qPrintable(instance.errorString()));

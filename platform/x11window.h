@@ -1,6 +1,7 @@
 #pragma once
 // What the program tells an X11 window manager about its main window beyond what Qt says.
 
+class QByteArray;
 class QWindow;
 
 // Before the hidden `window` is mapped again in the normal state: its WM_HINTS ask for that state.
@@ -10,3 +11,7 @@ class QWindow;
 // window iconic, so a click on the tray icon seemed to do nothing. Nothing happens elsewhere than
 // on X11 or for a window not created yet.
 void X11MapAsNormal(QWindow* window);
+
+// Ends the launcher's busy feedback for `startupId` (the startup-notification "remove" message);
+// nothing elsewhere than on X11.
+void X11EndStartup(const QByteArray& startupId);
