@@ -13,9 +13,14 @@
 #include <unistd.h>
 
 namespace {
-// One request, one answer, each a line. Anything else on the socket is ignored.
-const QByteArray ShowRequest = "show\n";
+// One request (its first line "show", see instance.h), one answer line. Anything else is ignored.
+const QByteArray ShowLine = "show";
 const QByteArray ShownAnswer = "shown\n";
+const QByteArray TokenName = "XDG_ACTIVATION_TOKEN=";
+const QByteArray StartupIdName = "DESKTOP_STARTUP_ID=";
+// Longer than any request this program sends (two values of at most 512 bytes and their names);
+// a client that sends more is dropped.
+constexpr int MaxRequest = 1200;
 // A client that has not sent its request in this time is dropped: it cannot hold a connection open.
 constexpr int RequestTimeoutMs = 2000;
 // Connections served at once; more wait in the listen backlog (and beyond it are refused) until
@@ -27,12 +32,20 @@ constexpr int Backlog = 16;
 constexpr int PauseMs = 500;
 } // namespace
 
-bool AskToShow(const QString& name, int timeoutMs) {
+QByteArray ShowRequestFor(const Activation& activation) {
+    QByteArray request = ShowLine + '\n';
+    if (IsActivationValue(activation.xdgActivationToken)) request += TokenName + activation.xdgActivationToken + '\n';
+    if (IsActivationValue(activation.desktopStartupId)) request += StartupIdName + activation.desktopStartupId + '\n';
+    return request;
+}
+
+bool AskToShow(const QString& name, const Activation& activation, int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(int(deadline.remainingTime()))) return false;
-    socket.write(ShowRequest);
+    // One write: the instance reads the whole request as it arrives.
+    socket.write(ShowRequestFor(activation));
     if (!socket.waitForBytesWritten(int(deadline.remainingTime()))) return false;
     QByteArray answer;
     while (!answer.contains('\n') && answer.size() < 64) {
@@ -42,7 +55,7 @@ bool AskToShow(const QString& name, int timeoutMs) {
     return answer == ShownAnswer;
 }
 
-InstanceServer::InstanceServer(const QString& name, std::function<void()> onShow, QObject* parent)
+InstanceServer::InstanceServer(const QString& name, std::function<void(const Activation&)> onShow, QObject* parent)
     : QObject(parent), m_name(name), m_onShow(std::move(onShow)), m_pause(new QTimer(this)) {
     m_pause->setSingleShot(true);
     m_pause->setInterval(PauseMs);
@@ -140,13 +153,25 @@ void InstanceServer::serve(int fd) {
         socket->deleteLater(); // also when it had gone without a disconnected()
     });
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (!socket->canReadLine()) {
-            if (socket->bytesAvailable() > 64) socket->abort();
+        // The request is complete when what has come ends a line (it is written at once).
+        const QByteArray pending = socket->peek(MaxRequest + 1);
+        if (pending.size() > MaxRequest) {
+            socket->abort();
             return;
         }
-        const QByteArray request = socket->readLine(64);
-        if (request == ShowRequest) {
-            m_onShow();
+        if (!pending.endsWith('\n')) return;
+        socket->read(pending.size());
+        const QList<QByteArray> lines = pending.chopped(1).split('\n');
+        if (lines.first() == ShowLine) {
+            Activation activation;
+            for (const QByteArray& line : lines.mid(1)) {
+                QByteArray* field = line.startsWith(TokenName)       ? &activation.xdgActivationToken
+                                    : line.startsWith(StartupIdName) ? &activation.desktopStartupId
+                                                                     : nullptr;
+                const QByteArray value = line.mid(line.indexOf('=') + 1);
+                if (field && IsActivationValue(value)) *field = value;
+            }
+            m_onShow(activation);
             socket->write(ShownAnswer);
         }
         socket->disconnectFromServer();

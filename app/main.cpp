@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     lock.setStaleLockTime(0);
     if (!files.lock.isEmpty() && !lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
         QCoreApplication second(argc, argv);
-        if (!files.socket.isEmpty()) AskToShow(files.socket);
+        if (!files.socket.isEmpty()) AskToShow(files.socket, ActivationFromEnvironment());
         return 0;
     }
     // A lock that cannot be made is no reason to end: the start-up reports an unusable ledger.
@@ -176,23 +176,23 @@ int main(int argc, char** argv) {
     if (!started || v.app.ended) return window.status();
     shell.sync();
     shell.startTicking();
-    // A second start and a ring's notice bring the window back with the tray menu's "Show", raised.
-    const auto showFromOutside = [&](const QString& activationToken) {
+    // A second start and a ring's notice bring the window back with the tray menu's "Show", raised and
+    // activated with what the launcher or the notification service handed over, so that the desktop
+    // lets it come to the front.
+    const auto showFromOutside = [&](const Activation& activation) {
+        BeginActivation(activation);
         RunMenuItem(v, mnuShow);
         shell.sync();
-        // Qt 6.4's Wayland plugin hands this variable's token to the compositor within the activation
-        // request below; without a token the compositor may refuse to bring forward a window that does
-        // not have the focus. On X11 nothing reads it. A compositor without the activation protocol
-        // leaves it unread: it must not reach the programs this one starts (the browser).
-        const bool withToken =
-            !activationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland");
-        if (withToken) qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
         shell.mainWindow()->raise();
         shell.mainWindow()->activateWindow();
-        if (withToken) qunsetenv("XDG_ACTIVATION_TOKEN");
+        EndActivation(activation);
     };
-    notifier.setOnShow(showFromOutside);
-    InstanceServer instance(files.socket, [&] { showFromOutside(QString()); });
+    notifier.setOnShow([&](const QString& token) {
+        Activation a;
+        if (IsActivationValue(token.toUtf8())) a.xdgActivationToken = token.toUtf8();
+        showFromOutside(a);
+    });
+    InstanceServer instance(files.socket, showFromOutside);
     if (!files.socket.isEmpty() && !instance.listen())
         std::fprintf(stderr, "vakto: a second start cannot show this window: %s\n", qPrintable(instance.errorString()));
     const int rc = qapp.exec();

@@ -3,6 +3,7 @@
 #include "app/frmvakto.h"
 #include "app/shell.h"
 #include "app/startup.h"
+#include "platform/x11window.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -74,6 +75,7 @@ FrmVakto* MainWindowPort::w() const {
 }
 
 void MainWindowPort::show() {
+    if (!w()->isVisible() && !(w()->windowState() & Qt::WindowMinimized)) X11MapAsNormal(w()->windowHandle());
     w()->show();
 }
 void MainWindowPort::hide() {

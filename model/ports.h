@@ -72,6 +72,10 @@ public:
     virtual void remove() = 0;
     // True while an icon is actually shown in a tray (a tray may appear after start-up).
     virtual bool isShown() const = 0;
+    // True while the desktop has a notification area at all (a StatusNotifier host or an XEmbed
+    // tray), whether or not it took the icon. Without one, add() fails and the port shows the icon
+    // by itself when one appears.
+    virtual bool trayPresent() const = 0;
     // Opens the tray menu with its right edge at the given screen point and blocks until it closes.
     // Returns the index of the chosen item in DepotModel::mnuTray, or -1 when nothing was chosen.
     virtual int popupMenu(QPoint at) = 0;

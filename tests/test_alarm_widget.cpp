@@ -428,7 +428,9 @@ void TestAlarmWidget::toolTips_data() {
     QTest::newRow("punch clock on") << "punch"
                                     << "punch"
                                     << "Punch clock on, 0 minutes";
-    QTest::newRow("project 3 with its time") << "project3" << "" << "Project 3, 0 hours 0 minutes";
+    QTest::newRow("project 3 with its time") << "project3"
+                                             << ""
+                                             << "Project 3, 0 hours 0 minutes";
     QTest::newRow("header bell, alarm off") << "alarmHeader"
                                             << ""
                                             << "Alarm OFF";
@@ -672,6 +674,8 @@ void TestAlarmWidget::desktopNotices() {
             live = true;
         } else if (step == QLatin1String("withdraw")) {
             notifier.withdraw();
+            // What follows is about a notice the service has closed: wait until it has.
+            if (live && !service.hold) QTRY_VERIFY(seen.filter(QStringLiteral("Close(")).size() == 1);
             live = false;
         } else if (step == QLatin1String("hold")) {
             service.hold = true;

@@ -654,11 +654,12 @@ void TestApp::fatalStartupEndsWithoutWriting() {
 }
 
 void TestApp::sessionEndDuringStartupKeepsTheLedger() {
-    // No tray: start-up stops at its message, before the ledger is read; the session ends meanwhile.
+    // A tray that refuses the icon: start-up stops at its message, before the ledger is read; the
+    // session ends meanwhile.
     const QByteArray mine = SuppliedLedger().replace("0\t0\t", "7\t42\t");
     QVERIFY(mine != SuppliedLedger());
     Harness h(mine);
-    h.tray.available = false;
+    h.tray.refuses = true;
     h.dialogs.whileMessageOpen = [&] { OnSessionEnd(*h.v); };
     QVERIFY(!h.start() || h.window.ended);
     QCOMPARE(h.dialogs.messages, QStringList{QStringLiteral("Unable to add icon to system tray")});

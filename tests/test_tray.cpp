@@ -22,6 +22,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer's runtime (GCC ships no header declaring it).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -36,6 +39,21 @@ const QString ChangeFailed = QStringLiteral("Unable to change icon in system tra
 // A tray message as the platform hands it over: the main window's mouse move, x = message, y = 0.
 void TrayMessage(Harness& h, int msg) {
     OnMainMouseMove(*h.v, MouseEv{0, msg, 0});
+}
+
+// What `run` writes on standard error.
+QByteArray StandardError(const std::function<void()>& run) {
+    QTemporaryFile file;
+    if (!file.open()) return "cannot capture standard error";
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(file.handle(), 2);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
 }
 
 struct RealShell {
@@ -81,6 +99,7 @@ private slots:
     void iconAndTooltipFollowTheAlarm_data();
     void iconAndTooltipFollowTheAlarm();
     void startupShowsAlarmOffAfterAlarmOn();
+    void noTrayReportsOnceAndRemembersState_data();
     void noTrayReportsOnceAndRemembersState();
     void changeFailureReportedOnlyWhileShown();
     void removeIsSilentAlsoWhenAbsent();
@@ -244,15 +263,25 @@ void TestTray::startupShowsAlarmOffAfterAlarmOn() {
     QVERIFY(h.dialogs.messages.isEmpty());
 }
 
+void TestTray::noTrayReportsOnceAndRemembersState_data() {
+    QTest::addColumn<bool>("trayPresent");
+    QTest::addColumn<QStringList>("messages");
+    // Stock GNOME, KWin without a panel: nothing to report in a box that would hold up every start.
+    QTest::newRow("no tray at all: no box") << false << QStringList();
+    QTest::newRow("a tray that refuses the icon: the box, once") << true << QStringList{AddFailed};
+}
+
 void TestTray::noTrayReportsOnceAndRemembersState() {
+    QFETCH(bool, trayPresent);
     Harness h;
-    h.tray.available = false;
+    h.tray.available = trayPresent;
+    h.tray.refuses = trayPresent;
     QVERIFY(h.start());
-    QCOMPARE(h.dialogs.messages, QStringList{AddFailed});
+    QTEST(h.dialogs.messages, "messages");
     SetAlarmState(*h.v, 0);
     SetAlarmState(*h.v, 1);
     SetAlarmState(*h.v, 0);
-    QCOMPARE(h.dialogs.messages, QStringList{AddFailed});
+    QTEST(h.dialogs.messages, "messages");
     // The port was handed the latest state, for when a tray appears.
     QCOMPARE(h.tray.iconIndex, 0);
     QCOMPARE(h.tray.tip, QStringLiteral("Alarm ON"));
@@ -281,15 +310,19 @@ void TestTray::removeIsSilentAlsoWhenAbsent() {
 
 void TestTray::headerVWithoutTrayOnlyMinimises_data() {
     QTest::addColumn<bool>("trayAvailable");
+    QTest::addColumn<bool>("refuses");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("tray icon shown: hides to the tray") << true << false;
-    QTest::newRow("no tray icon: minimises to the taskbar") << false << true;
+    QTest::newRow("tray icon shown: hides to the tray") << true << false << false;
+    QTest::newRow("no tray icon: minimises to the taskbar") << false << false << true;
+    QTest::newRow("a tray that refused the icon: minimises") << true << true << true;
 }
 
 void TestTray::headerVWithoutTrayOnlyMinimises() {
     QFETCH(bool, trayAvailable);
+    QFETCH(bool, refuses);
     Harness h;
     h.tray.available = trayAvailable;
+    h.tray.refuses = refuses;
     QVERIFY(h.start());
     h.click(QPoint(350, 10));
     QVERIFY(h.window.minimised);
@@ -299,17 +332,23 @@ void TestTray::headerVWithoutTrayOnlyMinimises() {
 
 void TestTray::activationReasons_data() {
     QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("statusNotifier");
     QTest::addColumn<int>("message");
-    QTest::newRow("Trigger") << int(QSystemTrayIcon::Trigger) << 513;
-    QTest::newRow("DoubleClick") << int(QSystemTrayIcon::DoubleClick) << 515;
-    QTest::newRow("Context") << int(QSystemTrayIcon::Context) << 517;
-    QTest::newRow("MiddleClick") << int(QSystemTrayIcon::MiddleClick) << 0;
-    QTest::newRow("Unknown") << int(QSystemTrayIcon::Unknown) << 0;
+    QTest::newRow("Trigger") << int(QSystemTrayIcon::Trigger) << false << 513;
+    QTest::newRow("DoubleClick") << int(QSystemTrayIcon::DoubleClick) << false << 515;
+    QTest::newRow("Context") << int(QSystemTrayIcon::Context) << false << 517;
+    QTest::newRow("MiddleClick") << int(QSystemTrayIcon::MiddleClick) << false << 0;
+    QTest::newRow("Unknown") << int(QSystemTrayIcon::Unknown) << false << 0;
+    QTest::newRow("StatusNotifier Activate") << int(QSystemTrayIcon::Trigger) << true << 513;
+    QTest::newRow("StatusNotifier ContextMenu opens the menu") << int(QSystemTrayIcon::Context) << true << 517;
+    QTest::newRow("StatusNotifier SecondaryActivate as a left click")
+        << int(QSystemTrayIcon::MiddleClick) << true << 513;
 }
 
 void TestTray::activationReasons() {
     QFETCH(int, reason);
-    QTEST(TrayMessageFor(QSystemTrayIcon::ActivationReason(reason)), "message");
+    QFETCH(bool, statusNotifier);
+    QTEST(TrayMessageFor(QSystemTrayIcon::ActivationReason(reason), statusNotifier), "message");
 }
 
 void TestTray::iconsHaveBothSizes_data() {
@@ -398,13 +437,18 @@ void TestTray::exportedMenuFollowsTheCore() {
 void TestTray::realTrayWithoutTrayIsNotShown() {
     RealShell r;
     QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable()); // offscreen has no tray
-    QVERIFY(Startup(r.v));
-    QCOMPARE(r.dialogs.messages, QStringList{AddFailed});
+    // No box: the start goes on at once, and standard error says why there is no icon, once.
+    const QByteArray said = StandardError([&] {
+        QVERIFY(Startup(r.v));
+        SetAlarmState(r.v, 0);
+        SetAlarmState(r.v, 1);
+    });
+    QVERIFY(r.dialogs.messages.isEmpty());
+    QCOMPARE(said.count("vakto: the desktop has no system tray"), 1);
     QVERIFY(!r.tray.isShown());
-    // Without X11 no XEmbed tray can ever appear, so no icon is made until a StatusNotifier host comes.
+    QVERIFY(!r.tray.trayPresent());
+    // No icon is made until a tray comes: made now, it could never reach a StatusNotifier host.
     QVERIFY(!r.tray.icon());
-    SetAlarmState(r.v, 0);
-    QCOMPARE(r.dialogs.messages, QStringList{AddFailed});
     // The header V minimises only: nothing could bring a hidden window back.
     r.window.show();
     PointerPress(r.v, QPoint(350, 10), 1);

@@ -6,22 +6,40 @@
 #include <QAction>
 #include <QDBusConnection>
 #include <QDBusInterface>
+#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
+#include <cstdio>
+#include <qpa/qplatformnativeinterface.h>
+
+namespace {
+const QString WatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
+} // namespace
 
 bool StatusNotifierHostRegistered() {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return false;
     // Through the watcher's introspection data, as Qt reads it, so both come to the same answer.
-    QDBusInterface watcher(QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
-                           QStringLiteral("org.kde.StatusNotifierWatcher"), bus);
+    QDBusInterface watcher(WatcherService, WatcherPath, WatcherService, bus);
     return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
 }
 
-int TrayMessageFor(QSystemTrayIcon::ActivationReason reason) {
+bool XEmbedTrayPresent() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    // Qt's own lookup of the tray selection's owner; it also starts Qt watching for a tray to appear.
+    return native && screen && native->nativeResourceForScreen("traywindow", screen);
+}
+
+int TrayMessageFor(QSystemTrayIcon::ActivationReason reason, bool statusNotifier) {
     switch (reason) {
     case QSystemTrayIcon::Trigger:
         return TrayLeftDown;
+    case QSystemTrayIcon::MiddleClick:
+        return statusNotifier ? TrayLeftDown : 0;
     case QSystemTrayIcon::DoubleClick:
         return TrayLeftDouble;
     case QSystemTrayIcon::Context:
@@ -50,19 +68,50 @@ void QtTray::apply() {
 }
 
 void QtTray::createIcon() {
-    // Qt decides between StatusNotifierItem and XEmbed once per process, at its first icon. Elsewhere
-    // than on X11 an icon without a StatusNotifier host could never be shown (and Qt would warn that
-    // it has no XEmbed tray to watch there): the start-up message says so and the window stays reachable.
+    // Qt 6.4 decides between StatusNotifierItem and XEmbed once per process, when its first icon is
+    // made (or its first isSystemTrayAvailable() asked), and never asks again: made while there was
+    // no host, the icon could never reach a StatusNotifier host that appears later. So no icon is
+    // made, and nothing asked of Qt, until a tray of either kind is there.
     m_sni = StatusNotifierHostRegistered();
-    if (!m_sni && QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if (!m_sni && !XEmbedTrayPresent()) {
+        watchForTray();
+        return;
+    }
     m_icon = new QSystemTrayIcon();
     // Queued: the XEmbed icon emits from inside its own mouse handler, and what the core does then
     // (open the menu's event loop, quit and remove this very icon) must not run in there.
     connect(m_icon, &QSystemTrayIcon::activated, this, &QtTray::activate, Qt::QueuedConnection);
     if (m_sni) m_icon->setContextMenu(exportedMenu());
     apply();
-    // Shown even without a tray: Qt embeds a visible icon by itself as soon as an XEmbed tray appears.
+    // From here on Qt follows the tray itself: it embeds the icon again in an XEmbed tray that
+    // restarts, and registers the item again with a StatusNotifier watcher that restarts.
     m_icon->show();
+}
+
+void QtTray::watchForTray() {
+    if (m_watching) return;
+    m_watching = true;
+    std::fprintf(stderr, "vakto: the desktop has no system tray (no StatusNotifier host, no XEmbed tray); the icon "
+                         "appears when one starts, and until then the header V minimises the window\n");
+    std::fflush(stderr);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        // A watcher that starts may come with its host or before it: the host announces itself.
+        auto* watcher = new QDBusServiceWatcher(WatcherService, bus, QDBusServiceWatcher::WatchForRegistration, this);
+        connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, &QtTray::trayMayHaveAppeared);
+        bus.connect(WatcherService, WatcherPath, WatcherService, QStringLiteral("StatusNotifierHostRegistered"), this,
+                    SLOT(trayMayHaveAppeared()));
+    }
+    // The X11 plugin announces a tray selection owner that appears (Qt's own XEmbed icon listens the same way).
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        connect(QGuiApplication::platformNativeInterface(), SIGNAL(systemTrayWindowChanged(QScreen*)), this,
+                SLOT(trayMayHaveAppeared()));
+}
+
+void QtTray::trayMayHaveAppeared() {
+    // Once made, the icon follows the tray by itself; after the quit it is not made again.
+    if (m_icon || !m_shell || m_shell->vakto().app.ended || !m_shell->vakto().tray.added) return;
+    createIcon();
 }
 
 bool QtTray::add(int iconIndex, const QString& tip) {
@@ -129,6 +178,12 @@ void QtTray::runMenuItem(int item) {
     if (!m_shell->vakto().app.ended) m_shell->sync();
 }
 
+bool QtTray::trayPresent() const {
+    // Once an icon exists Qt may be asked; before, only without Qt (see createIcon).
+    if (m_icon) return QSystemTrayIcon::isSystemTrayAvailable();
+    return StatusNotifierHostRegistered() || XEmbedTrayPresent();
+}
+
 bool QtTray::isShown() const {
     // A visible QSystemTrayIcon is embedded exactly while a tray (or a StatusNotifier watcher) exists.
     return m_icon && m_icon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
@@ -154,11 +209,11 @@ int QtTray::popupMenu(QPoint at) {
 }
 
 void QtTray::activate(QSystemTrayIcon::ActivationReason reason) {
-    const int msg = TrayMessageFor(reason);
+    // A StatusNotifier host that shows the exported menu itself (Plasma, the GNOME extension) never
+    // calls ContextMenu; one that calls it draws no menu (swaybar 1.7), so the program opens its
+    // own, at the pointer: Qt 6.4 drops the point the host gives.
+    const int msg = TrayMessageFor(reason, m_sni);
     if (msg == 0 || !m_shell) return;
-    // A StatusNotifier host shows the exported menu itself; a menu opened by the program could not
-    // even be placed on Wayland.
-    if (m_sni && msg == TrayRightUp) return;
     Vakto& v = m_shell->vakto();
     if (v.tray.onMessage) v.tray.onMessage(v, MouseEv{0, msg, 0});
     if (!v.app.ended) m_shell->sync();

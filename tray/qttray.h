@@ -15,9 +15,13 @@ class ShellHub;
 // True when the session bus has a StatusNotifier watcher with a host registered: the test Qt itself
 // makes when it creates a tray icon.
 bool StatusNotifierHostRegistered();
+// True when the X11 display has an XEmbed tray (the owner of the tray selection); false elsewhere.
+bool XEmbedTrayPresent();
 
-// The tray message the core expects for a platform activation, 0 for one it does not handle.
-int TrayMessageFor(QSystemTrayIcon::ActivationReason reason);
+// The tray message the core expects for a platform activation, 0 for one it does not handle. Qt 6.4
+// hands a StatusNotifier host's SecondaryActivate (a middle click in swaybar) over as MiddleClick:
+// from such a host it counts as a left click, from an XEmbed tray a middle click does nothing.
+int TrayMessageFor(QSystemTrayIcon::ActivationReason reason, bool statusNotifier);
 
 class QtTray : public QObject, public TrayPort {
     Q_OBJECT
@@ -30,6 +34,7 @@ public:
     bool change(int iconIndex, const QString& tip) override;
     void remove() override;
     bool isShown() const override;
+    bool trayPresent() const override;
     int popupMenu(QPoint at) override;
 
     QSystemTrayIcon* icon() { return m_icon; }
@@ -41,9 +46,14 @@ public:
     QMenu* exportedMenu();
     bool isStatusNotifierItem() const { return m_sni; }
 
+private slots:
+    // A StatusNotifier host or an XEmbed tray may have appeared: the icon is made if one has.
+    void trayMayHaveAppeared();
+
 private:
     void apply();
     void createIcon();
+    void watchForTray();
     void syncMenu();
     void runMenuItem(int item);
 
@@ -53,4 +63,5 @@ private:
     int m_iconIndex = 0;
     QString m_tip;
     bool m_sni = false;
+    bool m_watching = false;
 };

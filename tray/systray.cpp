@@ -11,8 +11,11 @@ void AddTrayIcon(Vakto& v) {
     v.tray.iconIndex = 0;
     v.tray.tip = v.depot.imgTrayIconTag[0];
     v.tray.added = true;
-    // Without a tray the port keeps icon and tip and shows them when a tray appears.
-    if (!v.ports.tray.add(v.tray.iconIndex, v.tray.tip)) v.ports.dialogs.message(AddFailed);
+    // A desktop without any tray (GNOME without an extension, KWin without a panel) is no failure:
+    // the port keeps icon and tip and shows them when a tray appears, and says so on standard error.
+    // A modal box there would hold up every start with nothing ticking behind it.
+    if (!v.ports.tray.add(v.tray.iconIndex, v.tray.tip) && v.ports.tray.trayPresent())
+        v.ports.dialogs.message(AddFailed);
 }
 
 void ChangeTrayIcon(Vakto& v) {

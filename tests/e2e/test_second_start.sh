@@ -45,6 +45,28 @@ second_start
 is_viewable "$win" || fail "the window went away"
 one_program
 
+# Started by a launcher with startup notification (X11): the launcher's busy feedback ends, whether
+# the window was shown already or is shown by this start.
+command -v xev > /dev/null || fail "xev is missing (scripts/install-deps)"
+xev -root -event property > "$E2E_TMP/xev.log" 2>&1 &
+E2E_PIDS+=($!)
+sleep 0.5
+feedback_ended() { grep -a -c '_NET_STARTUP_INFO_BEGIN' "$E2E_TMP/xev.log"; }
+ended_before=$(feedback_ended || true)
+DESKTOP_STARTUP_ID="e2e-launcher-1_TIME1234" "$E2E_APP/vakto" || fail "the second start with a startup id failed"
+wait_for 30 bash -c "(( \$(grep -a -c _NET_STARTUP_INFO_BEGIN $E2E_TMP/xev.log) > $ended_before ))" ||
+    fail "the launch feedback was not ended for a shown window"
+is_viewable "$win" || fail "the window went away"
+xdotool mousemove $((x + 350)) $((y + 10)) click 1
+for i in $(seq 30); do is_viewable "$win" || break; sleep 0.1; done
+ended_before=$(feedback_ended)
+DESKTOP_STARTUP_ID="e2e-launcher-2_TIME1299" "$E2E_APP/vakto" || fail "the second start with a startup id failed"
+wait_viewable 2 || fail "the hidden window was not shown again by a start with a startup id"
+wait_for 30 bash -c "(( \$(grep -a -c _NET_STARTUP_INFO_BEGIN $E2E_TMP/xev.log) > $ended_before ))" ||
+    fail "the launch feedback was not ended for a window shown again"
+(( $(feedback_ended) == ended_before + 1 )) || fail "the launch feedback was ended more than once"
+one_program
+
 # A running instance that cannot answer (stopped): the second start gives up after a second.
 xdotool mousemove $((x + 350)) $((y + 10)) click 1
 for i in $(seq 30); do is_viewable "$win" || break; sleep 0.1; done

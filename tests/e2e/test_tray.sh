@@ -4,7 +4,8 @@
 # bare skin snaps to the left edge and, on a desktop of two monitors side by side, carries the
 # window onto the second one and snaps it to that one's edges; the tray menu's Exit saves and
 # removes the icon; without a
-# tray host the header V only minimises, and a tray started later receives the icon by itself.
+# tray host the program starts without a message box, the header V only minimises, and a tray
+# started later receives the icon.
 # Usage: test_tray.sh /path/to/vakto
 set -euo pipefail
 
@@ -184,15 +185,15 @@ pass "Exit ends the program, removes the icon and writes vakto.dat"
 # ---- without a tray host -------------------------------------------------------------------------
 kill "$trayer_pid"
 wait_for 30 bash -c '! xwininfo -root -tree | grep -q "(\"panel\" \"trayer\")"' || fail "trayer did not go"
+: > "$work/vakto.log"
 start_vakto
-# "Unable to add icon to system tray": a message box, dismissed with Enter.
-wait_for 50 has_other_window || fail "no message box although there is no tray"
-box=$(other_windows | head -1)
-xdotool windowfocus "$box" 2> /dev/null || true
-xdotool key --window "$box" Return 2> /dev/null || xdotool key Return
-wait_for 30 bash -c "[[ \$(xwininfo -id $box 2>/dev/null | awk '/Map State:/ {print \$3}') != IsViewable ]]" ||
-    fail "the message box did not close"
+# No tray at all is no failure: no message box, the window is there, and standard error says why
+# there is no icon, once.
 wait_for 20 is_viewable || fail "the main window is not shown"
+wait_for 50 grep -q "no system tray" "$work/vakto.log" || fail "nothing on standard error says there is no tray"
+has_other_window && fail "a message box came up although there is no tray"
+[[ $(grep -c "no system tray" "$work/vakto.log") == 1 ]] || fail "the missing tray was reported more than once"
+pass "without a tray host the program starts without a message box and says so on standard error"
 
 click_in_window 350 10
 sleep 0.5

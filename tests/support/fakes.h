@@ -77,7 +77,8 @@ public:
 
 class FakeTray : public TrayPort {
 public:
-    bool available = true;
+    bool available = true; // the desktop has a tray
+    bool refuses = false;  // and that tray refuses the icon
     bool shown = false;
     int iconIndex = -1;
     QString tip;
@@ -92,8 +93,8 @@ public:
         calls << QStringLiteral("add");
         iconIndex = i;
         tip = t;
-        shown = available;
-        return available;
+        shown = available && !refuses;
+        return shown;
     }
     bool change(int i, const QString& t) override {
         calls << QStringLiteral("change");
@@ -106,6 +107,7 @@ public:
         shown = false;
     }
     bool isShown() const override { return shown; }
+    bool trayPresent() const override { return available; }
     int popupMenu(QPoint at) override {
         ++menuOpened;
         menuAt = at;

@@ -5,6 +5,8 @@
 //                                "registered ITEM" and "unregistered ITEM" lines; runs until killed
 //   vakto_snihost tooltip        prints the title of the registered item's ToolTip
 //   vakto_snihost activate       a left click: Activate(0, 0)
+//   vakto_snihost secondary      a middle click, as swaybar sends it: SecondaryActivate(0, 0)
+//   vakto_snihost contextmenu    a right click of a host that draws no menu (swaybar): ContextMenu(0, 0)
 //   vakto_snihost menu           the item's DBusMenu (GetLayout): "id<TAB>type<TAB>visible<TAB>enabled<TAB>label"
 //   vakto_snihost click LABEL    the host's click on the menu item labelled LABEL: Event(id, "clicked")
 //
@@ -19,6 +21,7 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <cstdio>
 
@@ -210,8 +213,10 @@ int main(int argc, char** argv) {
     QString error;
     Item item;
     if (command.isEmpty() || !FindItem(bus, &item, &error))
-        return Fail(command.isEmpty() ? QStringLiteral("usage: vakto_snihost watcher|tooltip|activate|menu|click LABEL")
-                                      : error);
+        return Fail(
+            command.isEmpty()
+                ? QStringLiteral("usage: vakto_snihost watcher|tooltip|activate|secondary|contextmenu|menu|click LABEL")
+                : error);
 
     if (command == QLatin1String("tooltip")) {
         const QVariant tip = Property(bus, item.service, item.path, ItemInterface, QStringLiteral("ToolTip"), &error);
@@ -235,13 +240,16 @@ int main(int argc, char** argv) {
         Say(title);
         return 0;
     }
-    if (command == QLatin1String("activate")) {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(item.service, item.path, ItemInterface, QStringLiteral("Activate"));
+    const QHash<QString, QString> clicks{{QStringLiteral("activate"), QStringLiteral("Activate")},
+                                         {QStringLiteral("secondary"), QStringLiteral("SecondaryActivate")},
+                                         {QStringLiteral("contextmenu"), QStringLiteral("ContextMenu")}};
+    if (clicks.contains(command)) {
+        const QString method = clicks.value(command);
+        QDBusMessage call = QDBusMessage::createMethodCall(item.service, item.path, ItemInterface, method);
         call << 0 << 0;
         const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
         return reply.type() == QDBusMessage::ReplyMessage ? 0
-                                                          : Fail(QStringLiteral("Activate: ") + reply.errorMessage());
+                                                          : Fail(method + QStringLiteral(": ") + reply.errorMessage());
     }
     const QList<Entry> entries = Menu(bus, item, &error);
     if (entries.isEmpty()) return Fail(error);
