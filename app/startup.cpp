@@ -61,8 +61,9 @@ void Tick(Vakto& v) {
     UpdateTimeStrings(v, now.time());
     ShowSeconds(v);
     const bool fullMinute = v.curSecond() == QLatin1String("00");
-    // After a jump the digits and the countdown catch up at once rather than at the next full minute.
-    if (fullMinute || (last != 0 && key - last != 1)) ShowTime(v, v.main.imgTime);
+    // After a jump the digits and the countdown catch up at once rather than at the next full minute;
+    // the first tick too, which may find another zone than start-up did.
+    if (fullMinute || key - last != 1) ShowTime(v, v.main.imgTime);
     if (setBack)
         CountdownAfterSetBack(v);
     else if (forwardGap)

@@ -131,13 +131,14 @@ struct RunningCore : BenchCore {
                                      QStringLiteral("Project number %1").arg(i)});
         return out;
     }
-    // Readings made before the timed loop: building a local QDateTime asks the C library for the
-    // time zone, which allocates, and is the clock's work, not the tick's.
+    // Readings made before the timed loop, as the system clock gives them: the wall clock's date and
+    // time in a Qt::UTC value, whose instant needs no zone. A local QDateTime asks the C library for
+    // the time zone, which allocates, and is the clock's work, not the tick's.
     std::vector<QDateTime> readings(int h, int m0, int m1, int s0, int s1) const {
         std::vector<QDateTime> out;
         for (int m = m0; m <= m1; ++m)
             for (int s = s0; s <= s1; ++s)
-                out.emplace_back(clock.t.date(), QTime(h, m, s));
+                out.emplace_back(clock.t.date(), QTime(h, m, s), Qt::UTC);
         return out;
     }
     // One tick at `t`, as if the second before had just been handled.

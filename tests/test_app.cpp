@@ -10,6 +10,7 @@
 #include "platform/walltimer.h"
 #include "tests/support/harness.h"
 
+#include <QTimeZone>
 #include <QtTest>
 #include <cstdio>
 
@@ -276,6 +277,13 @@ void TestApp::tickAfterGapRefreshesTheTime() {
     h.clock.set(9, 45, 30);
     h.tick();
     QCOMPARE(RowText(h.v->main.imgTime), QStringLiteral("09:45"));
+    // The system's zone changes between start-up and the first tick: that tick shows the new hour.
+    Harness z;
+    z.clock.t = QDateTime(QDate(2026, 12, 9), QTime(9, 5, 10), QTimeZone("UTC"));
+    QVERIFY(z.start());
+    z.clock.moveTo(QTimeZone("Asia/Tokyo"));
+    z.tick();
+    QCOMPARE(RowText(z.v->main.imgTime), QStringLiteral("18:05"));
 }
 
 void TestApp::oneClockReadingPerTick() {

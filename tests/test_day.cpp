@@ -231,6 +231,14 @@ void TestDay::clockChanges_data() {
         QTest::addRow("Lord Howe spring forward, punched in%s", in)
             << lordHowe << utc(10, 3, 15, 0, 10) << 0 << 0 << false << false << none << "" << hidden << 1 << 600 << 120
             << 8;
+        // A time of day is matched on the wall clock: 02:30, shown twice by the autumn switch, rings at
+        // its first showing only; 02:15, skipped by Lord Howe's spring switch, rings at 02:30, the
+        // first second after the skip.
+        QTest::addRow("alarm at 02:30, shown twice%s", in)
+            << berlin << utc(10, 25, 0, 10, 0) << 0 << 0 << false << false << none << "02:30" << hidden << 1 << 1200
+            << -1 << -1;
+        QTest::addRow("alarm at 02:15, skipped%s", in) << lordHowe << utc(10, 3, 15, 0, 0) << 0 << 0 << false << false
+                                                       << none << "02:15" << hidden << 1 << 1800 << -1 << -1;
         // An alarm at 14:00 on a machine in UTC that moves to Berlin at 11:30 UTC (13:30 there) rings
         // at 14:00 in Berlin, half an hour later, not at 14:00 UTC.
         QTest::addRow("alarm at 14:00, the zone changes%s", in)

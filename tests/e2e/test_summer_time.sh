@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The real binary in Europe/Berlin across the autumn switch, its clock twenty times as fast, punched
+# in and hidden to the tray: at 03:00 summer time the wall clock goes back to 02:00, and the hidden
+# program wakes at every minute of the hour it shows twice, each punched minute reaching the ledger
+# as it is counted, as the shown program does. (Before, it slept through that hour: its deadline was
+# the wall clock's 03:00, an hour later.)
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+need_faketime
+
+record() { tr -d '\r' < "$E2E_APP/vakto.dat" | awk -F'\t' -v n="$1" 'NR > 2 && ++i == n { print $2 ":" $3 ":" $4 }'; }
+# Minutes of project 3 in the ledger.
+minutes() { record 3 | awk -F: '{ print $1 * 60 + $2 }'; }
+at_least() { [[ $(minutes) -ge $1 ]]; }
+
+start_tray
+# 00:58:30 UTC is 02:58:30 summer time, a minute and a half before the switch; as seconds since 1970
+# so that the hour shown twice leaves no doubt which 02:58 is meant.
+TZ=Europe/Berlin LD_PRELOAD=$FAKETIME_LIB FAKETIME_FMT=%s FAKETIME="@$(date -u -d '2026-10-25 00:58:30' +%s) x20" \
+    "$E2E_APP/vakto" > "$E2E_TMP/vakto.out" 2>&1 &
+VAKTO_PID=$!
+E2E_PIDS+=($VAKTO_PID)
+win=$(wait_window Vakto 15) || fail "the main window did not appear: $(cat "$E2E_TMP/vakto.out")"
+read -r x y w h < <(geometry "$win")
+click() {
+    xdotool mousemove $((x + $1)) $((y + $2)) click 1
+    sleep 0.1
+}
+start=$(minutes)
+click 87 47   # project button 3
+click 263 142 # punch on
+click 350 10  # the header V: hidden to the tray
+wait_for 30 bash -c "! xwininfo -id $win | grep -q IsViewable" || fail "the header V did not hide the window"
+echo "ok: punched in and hidden at about 02:59 summer time"
+
+# Ten minutes of the clock take 30 s; the hour shown twice begins 4.5 s after the start. A program
+# that sleeps through it gains one minute (02:59) and then nothing for three real minutes.
+wait_for 900 at_least $((start + 10)) || fail "hidden across the switch, the ledger gained $(($(minutes) - start)) minutes"
+echo "ok: the ledger gained $(($(minutes) - start)) minutes in the hour shown twice"
+
+kill -TERM "$VAKTO_PID"
+wait_exit "$VAKTO_PID" 10 || fail "the program did not end on SIGTERM"
+echo "PASS: the hidden program counts the hour the autumn switch shows twice"
