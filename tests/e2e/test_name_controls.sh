@@ -29,7 +29,7 @@ has_box() { [[ -n $(boxes) ]]; }
     printf '5\t1\t30\tOld\000Name\302\205!\r\n'
     tail -n +8 "$E2E_APP/vakto.dat"
 } > "$E2E_TMP/held"
-grep -qaP 'Old\x00Name\xc2\x85!' "$E2E_TMP/held" || fail "the test ledger was not made: $(od -c "$E2E_TMP/held" | head)"
+LC_ALL=C grep -qaP 'Old\x00Name\xc2\x85!' "$E2E_TMP/held" || fail "the test ledger was not made: $(od -c "$E2E_TMP/held" | head)"
 cp "$E2E_TMP/held" "$E2E_APP/vakto.dat"
 
 start_with_window
