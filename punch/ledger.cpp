@@ -35,22 +35,23 @@ bool IsAsciiDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-bool IsControl(char16_t c, bool keepC1) {
-    return c < 0x20 || c == 0x7F || (!keepC1 && c >= 0x80 && c <= 0x9F);
+// C0 controls (NUL, TAB, CR, LF among them), DEL and C1 controls: nothing a name can show. In a
+// Windows-1252 file the C1 range holds the five bytes the code page leaves undefined.
+bool IsControl(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-// Every control character of `name` becomes a space; true when there was one. The C1 range is kept
-// with `keepC1`: in a Windows-1252 file those are the five bytes the code page leaves undefined,
-// which come back byte for byte rather than as controls someone typed.
-bool ReplaceControls(QString* name, bool keepC1) {
+// Every control character of `name` becomes a space; true when there was one.
+bool ReplaceControls(QString* name) {
     bool any = false;
     for (QChar& c : *name)
-        if (IsControl(c.unicode(), keepC1)) {
+        if (IsControl(c.unicode())) {
             c = QLatin1Char(' ');
             any = true;
         }
     return any;
 }
+
 // A decimal number with optional sign and fraction, rounded half to even, inside the 16-bit range.
 // The rounding works on the digits themselves, so "0.5000001" rounds up although no double says so.
 bool ParseNumber(const QString& field, std::int16_t* out, QString* why) {
@@ -402,7 +403,7 @@ bool EncodeWindows1252(const QString& text, QByteArray* out) {
 
 QString SanitiseName(const QString& typed) {
     QString name = typed;
-    ReplaceControls(&name, false);
+    ReplaceControls(&name);
     return name;
 }
 
@@ -467,7 +468,7 @@ LedgerRead ParseLedger(const QByteArray& bytes) {
         }
         // A control in a name (a NUL pasted by an older version) would be written back and may make
         // the file unreadable to other programs; it is read as a space and the user is told.
-        if (ReplaceControls(&rec.name, r.legacyEncoding)) r.cleanedLines.push_back(line.number);
+        if (ReplaceControls(&rec.name)) r.cleanedLines.push_back(line.number);
         r.projects.push_back(rec);
     }
     if (r.projects.empty()) {
@@ -509,21 +510,14 @@ QByteArray FormatLedger(const std::vector<ProjectRec>& projects, bool legacyEnco
     const QString crlf = QStringLiteral("\r\n");
     const QChar tab = QLatin1Char('\t');
     QString text = QStringLiteral("#\th\tm\tproject") + crlf + crlf;
-    for (const ProjectRec& r : projects) {
-        QString name = r.name;
-        ReplaceControls(&name, true);
+    for (const ProjectRec& r : projects)
         text += QString::number(r.number) + tab + QString::number(r.hours) + tab + QString::number(r.minutes) + tab +
-                name + crlf;
-    }
+                SanitiseName(r.name) + crlf;
     // The reader takes any valid UTF-8 as UTF-8. So the old code page is kept only where its bytes
     // cannot pass for UTF-8 (they could once the comment holding the only odd byte is gone), and a
     // name it cannot hold moves the whole file to UTF-8 rather than losing letters.
     QByteArray bytes;
     if (legacyEncoding && EncodeWindows1252(text, &bytes) && !IsValidUtf8(bytes)) return bytes;
-    // In UTF-8 the code page's undefined bytes would be C1 controls: none is written. (The header,
-    // the numbers and the line ends hold none.)
-    for (QChar& c : text)
-        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) c = QLatin1Char(' ');
     return text.toUtf8();
 }
 

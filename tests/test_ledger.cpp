@@ -223,10 +223,9 @@ void TestLedger::readsRecords_data() {
                                                                                   "B\r\n2\t0\t0\tok\r\n3\t4\t5\t\x7f"
                                                                                   "C\xc2\x9f\x1f\r\n")
                                                                      << 3 << 2 << 3 << 4 << 5 << " C  " << false;
-    QTest::newRow("Windows-1252 name") << QByteArray("1\t0\t0\tCaf\xe9 \x80 \x93q\x94 \x81") << 1 << 0 << 1 << 0 << 0
-                                       << QString::fromUtf8(
-                                              "Caf\xc3\xa9 \xe2\x82\xac \xe2\x80\x9cq\xe2\x80\x9d \xc2\x81")
-                                       << true;
+    QTest::newRow("Windows-1252 name, its undefined byte a control")
+        << QByteArray("1\t0\t0\tCaf\xe9 \x80 \x93q\x94 \x81") << 1 << 0 << 1 << 0 << 0
+        << QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac \xe2\x80\x9cq\xe2\x80\x9d  ") << true;
 }
 
 void TestLedger::readsRecords() {
@@ -327,16 +326,25 @@ void TestLedger::normalisesHandEditedFile() {
 }
 
 void TestLedger::legacyFileKeepsItsBytes() {
-    // Every byte from 0x80 up, undefined ones included, comes back exactly.
-    QByteArray name;
-    for (int b = 0x80; b <= 0xFF; ++b)
+    // Every byte from 0x80 up comes back exactly, but the five the code page leaves undefined: they
+    // read as C1 controls, which no name holds, and come back as spaces.
+    QByteArray name, back;
+    for (int b = 0x80; b <= 0xFF; ++b) {
         name += char(b);
+        back += b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D ? ' ' : char(b);
+    }
     const QByteArray file = Header + "1\t2\t3\t" + name + "\r\n2\t0\t0\tplain\r\n";
     const LedgerRead r = ParseLedger(file);
     QVERIFY2(r.ok, qPrintable(r.error));
     QVERIFY(r.legacyEncoding);
     QCOMPARE(r.projects[0].name.at(0), QChar(0x20AC));
-    QCOMPARE(FormatLedger(r.projects, true), file);
+    QCOMPARE(r.cleanedLines, std::vector<int>{3});
+    QCOMPARE(FormatLedger(r.projects, true), Header + "1\t2\t3\t" + back + "\r\n2\t0\t0\tplain\r\n");
+    // Without them, every byte comes back exactly.
+    const QByteArray clean = Header + "1\t2\t3\t" + back + "\r\n2\t0\t0\tplain\r\n";
+    const LedgerRead again = ParseLedger(clean);
+    QVERIFY(again.cleanedLines.empty());
+    QCOMPARE(FormatLedger(again.projects, true), clean);
 }
 
 void TestLedger::legacyFileMovesToUtf8ForNewLetters() {
