@@ -43,13 +43,12 @@ bool IsControl(char16_t c) {
 
 // Every control character of `name` becomes a space; true when there was one.
 bool ReplaceControls(QString* name) {
-    bool any = false;
+    // Looked for first: writing through the string would copy it, for every name of every save.
+    const QString& look = *name;
+    if (std::none_of(look.begin(), look.end(), [](QChar c) { return IsControl(c.unicode()); })) return false;
     for (QChar& c : *name)
-        if (IsControl(c.unicode())) {
-            c = QLatin1Char(' ');
-            any = true;
-        }
-    return any;
+        if (IsControl(c.unicode())) c = QLatin1Char(' ');
+    return true;
 }
 
 // A decimal number with optional sign and fraction, rounded half to even, inside the 16-bit range.
