@@ -2,7 +2,8 @@
 # A sync tool at work on the ledger, for the end-to-end test: every half second it saves the file
 # again with LF line ends (a new file renamed over it, only if the file did not change meanwhile).
 # From `changes_after` seconds on, every `every` seconds it also changes the content, as an edit
-# made on another machine: project 7 is renamed "Synced <k>". It stops when the file `stop` exists.
+# made on another machine: project 7 is renamed "Synced <k>" (each time after Vakto has saved its
+# own version over the last change). It stops when the file `stop` exists.
 # It logs "minutes <h:m>" for project 3 at each read and "changed <k>" for each change.
 import os
 import sys
@@ -28,7 +29,9 @@ with open(log_path, "a", buffering=1) as log:
             continue
         log.write("minutes %s\n" % b":".join(lines[records[2]].split(b"\t")[1:3]).decode())
         now = time.monotonic()
-        change = now - start >= changes_after and (last_change is None or now - last_change >= every)
+        # The next change once Vakto has saved over the last one (kept it), so that each is seen.
+        change = (now - start >= changes_after and (last_change is None or now - last_change >= every)
+                  and not lines[records[6]].startswith(b"7\t0\t0\tSynced"))
         if change:
             lines[records[6]] = b"7\t0\t0\tSynced %d" % (k + 1)
         tmp = path + ".sync"

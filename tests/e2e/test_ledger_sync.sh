@@ -41,9 +41,9 @@ click 87 47 # project button 3
 t_on=$(now)
 click 263 142 # punch on
 
-# The sync tool: LF line ends only for 18 s (three of the program's minutes), then six changes
-# of content at least 8 s apart, more than one of the program's minutes each.
-python3 "$E2E_SRC/tests/e2e/synctool.py" "$E2E_APP/vakto.dat" "$E2E_TMP/stop" "$E2E_TMP/sync.log" 18 8 &
+# The sync tool: LF line ends only for 24 s (four of the program's minutes), then six changes
+# of content at least 6.5 s apart, each after the program kept the last one.
+python3 "$E2E_SRC/tests/e2e/synctool.py" "$E2E_APP/vakto.dat" "$E2E_TMP/stop" "$E2E_TMP/sync.log" 24 6.5 &
 E2E_PIDS+=($!)
 wait_for 400 minutes_at_least 3 || fail "three punched minutes did not reach the file: $(record 3)"
 [[ $(changes) == 0 ]] || fail "the content changed too early for this test (a slow machine?)"
@@ -56,7 +56,7 @@ wait_for 300 kept_with 1 || fail "the first version of the sync tool was not kep
 wait_for 50 has_box || fail "no message box said so"
 sleep 1
 rss_first=$(rss)
-wait_for 600 bash -c "[[ \$(grep -c '^changed' '$E2E_TMP/sync.log') -ge 6 ]]" || fail "the sync tool made fewer than six changes"
+wait_for 900 bash -c "[[ \$(grep -c '^changed' '$E2E_TMP/sync.log') -ge 6 ]]" || fail "the sync tool made fewer than six changes"
 touch "$E2E_TMP/stop"
 # The program's next minute keeps the sixth version.
 wait_for 150 kept_with 6 || fail "the sixth version was not kept: $(ls "$E2E_APP")"

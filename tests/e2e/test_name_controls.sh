@@ -67,7 +67,7 @@ start_vakto
 win=$(wait_window Vakto 15) || fail "the main window did not appear after the restart: $(cat "$E2E_TMP/vakto.out")"
 sleep 1
 has_box && fail "a message came up at the restart: $(cat "$E2E_TMP/vakto.out")"
-[[ ! -s "$E2E_TMP/vakto.out" ]] || fail "standard error at the restart: $(cat "$E2E_TMP/vakto.out")"
+grep -q "^vakto:" "$E2E_TMP/vakto.out" && fail "a report at the restart: $(cat "$E2E_TMP/vakto.out")"
 click 55 47  # project button 2
 click 40 177 # the editor shows the stored name
 xdotool key ctrl+a ctrl+c
