@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
@@ -183,7 +184,11 @@ bool Stat(const QString& path, LedgerFileMark* mark) {
 // the folder is flushed too, so that after a power cut the name points at one whole file, never a
 // torn or empty one. A missing folder is made again. An existing file keeps its permissions; a new
 // one is the user's alone.
-QString WriteDurably(const QString& reached, const QByteArray& bytes) {
+//
+// `beforeRename`, when given, runs once the new file is on the disk, just before it replaces the old
+// one; a reason it returns stops the write as a failure.
+QString WriteDurably(const QString& reached, const QByteArray& bytes,
+                     const std::function<QString()>& beforeRename = nullptr) {
     // A ledger that is a symbolic link stays one: the file it points at is replaced.
     QString path = reached;
     const QFileInfo link(reached);
@@ -224,6 +229,13 @@ QString WriteDurably(const QString& reached, const QByteArray& bytes) {
         const int e = errno;
         ::unlink(temp.constData());
         return Errno(e);
+    }
+    if (beforeRename) {
+        why = beforeRename();
+        if (!why.isEmpty()) {
+            ::unlink(temp.constData());
+            return why;
+        }
     }
     if (::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
         const int e = errno;
@@ -592,7 +604,9 @@ bool WriteProjects(Vakto& v, const std::vector<ProjectRec>& projects) {
     if (!v.punch.loaded) return true; // nothing of the user's to write yet; the file stays as it is
     const QByteArray bytes = FormatLedger(projects, v.punch.legacyEncoding);
     QString why = KeepOtherVersion(v);
-    if (why.isEmpty()) why = WriteDurably(LedgerPath(v), bytes);
+    // Looked at again after the flush, which may take a while: a version another program wrote
+    // meanwhile would otherwise be replaced unseen.
+    if (why.isEmpty()) why = WriteDurably(LedgerPath(v), bytes, [&v] { return KeepOtherVersion(v); });
     v.punch.lastSaveError = why;
     if (!why.isEmpty()) {
         // While quitting, the quit's own report says it all.
