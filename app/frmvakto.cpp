@@ -24,6 +24,7 @@
 
 namespace {
 const QColor DescBack(41, 59, 93);
+const QColor DescText(164, 212, 255);
 
 // Keeps control characters out of the editor, typed, pasted or set by a screen reader: each becomes
 // a space at once, so the user sees what will be stored. Qt's line edit takes the validator's
@@ -36,7 +37,6 @@ public:
         return Acceptable;
     }
 };
-const QColor DescText(164, 212, 255);
 
 // The window pixels that cover a rectangle of device pixels at `scale`.
 QRect ToWindow(const QRect& r, int scale) {
