@@ -11,6 +11,7 @@
 #include "clockface/pixlib.h"
 #include "model/pixmaps.h"
 #include "platform/waylandoutput.h"
+#include "punch/ledger.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QValidator>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
@@ -26,6 +28,18 @@
 namespace {
 const QColor DescBack(41, 59, 93);
 const QColor DescText(164, 212, 255);
+
+// Keeps control characters out of the editor, typed, pasted or set by a screen reader: each becomes
+// a space at once, so the user sees what will be stored. Qt's line edit takes the validator's
+// changed text as its own.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = SanitiseName(input); // one character for one: the cursor stays where it was
+        return Acceptable;
+    }
+};
 
 // The window pixels that cover a rectangle of device pixels at `scale`.
 QRect ToWindow(const QRect& r, int scale) {
@@ -83,6 +97,7 @@ QLineEdit* FrmVakto::descriptionEditor() {
         m_edit->setTextMargins(0, 0, 0, 0);
         m_edit->hide();
         m_edit->setAccessibleName(QStringLiteral("Project name"));
+        m_edit->setValidator(new NameValidator(m_edit));
         m_edit->installEventFilter(this);
         connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& t) { m_v.main.txtDescription.text = t; });
     }

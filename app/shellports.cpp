@@ -55,15 +55,30 @@ void MessageBoxes::error(const QString& text) {
     box.exec();
 }
 
-void MessageBoxes::warn(const QString& text) {
-    std::fprintf(stderr, "vakto: %s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
-    if (m_headless) return;
+QMessageBox* MessageBoxes::showWarning(const QString& text) {
     // Not modal and not waited for: a nested event loop would run ticks inside the tick that reports.
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vakto"), text, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
+    return box;
+}
+
+void MessageBoxes::warn(const QString& text) {
+    std::fprintf(stderr, "vakto: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (!m_headless) showWarning(text);
+}
+
+void MessageBoxes::warnLatest(const QString& topic, const QString& text) {
+    std::fprintf(stderr, "vakto: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (m_headless) return;
+    QPointer<QMessageBox>& open = m_latest[topic];
+    if (open)
+        open->setText(text); // stays where it is and takes no focus: the user may be typing elsewhere
+    else
+        open = showWarning(text);
 }
 
 void DesktopBrowser::open(const QString& url) {

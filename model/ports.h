@@ -61,6 +61,10 @@ public:
     // A report that needs no answer and must not hold up the clock: shown without waiting (the
     // program goes on ticking behind it) and printed on standard error.
     virtual void warn(const QString& text) = 0;
+    // A warning that may come again and again (another program rewriting a file): while the box of
+    // an earlier warning of the same `topic` is open, that box shows the new text instead of a
+    // second box piling up beside it. Printed on standard error like warn().
+    virtual void warnLatest(const QString& topic, const QString& text) = 0;
 };
 
 // The notification-area icon. Icon index 0 = alarm on, 1 = alarm off.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +34,22 @@ constexpr int HoursMin = -32768;
 
 bool IsAsciiDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// C0 controls (NUL, TAB, CR, LF among them), DEL and C1 controls: nothing a name can show. In a
+// Windows-1252 file the C1 range holds the five bytes the code page leaves undefined.
+bool IsControl(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// Every control character of `name` becomes a space; true when there was one.
+bool ReplaceControls(QString* name) {
+    // Looked for first: writing through the string would copy it, for every name of every save.
+    const QString& look = *name;
+    if (std::none_of(look.begin(), look.end(), [](QChar c) { return IsControl(c.unicode()); })) return false;
+    for (QChar& c : *name)
+        if (IsControl(c.unicode())) c = QLatin1Char(' ');
+    return true;
 }
 
 // A decimal number with optional sign and fraction, rounded half to even, inside the 16-bit range.
@@ -125,8 +144,11 @@ const char* Utf16Order(const QByteArray& bytes) {
         evenZero += bytes[i] == '\0';
         oddZero += bytes[i + 1] == '\0';
     }
-    if (n >= 2 && oddZero * 2 >= n / 2 && evenZero == 0) return "little-endian";
-    if (n >= 2 && evenZero * 2 >= n / 2 && oddZero == 0) return "big-endian";
+    // A ledger's first character is ASCII ("#", a digit, a space, CR), so UTF-16 starts with a zero
+    // in its first pair. An 8-bit ledger never does: zeros further on are control characters in a
+    // name (UTF-16 text pasted into the editor), which the reader replaces instead of refusing.
+    if (n >= 2 && bytes[1] == '\0' && oddZero * 2 >= n / 2 && evenZero == 0) return "little-endian";
+    if (n >= 2 && bytes[0] == '\0' && evenZero * 2 >= n / 2 && oddZero == 0) return "big-endian";
     return nullptr;
 }
 
@@ -162,7 +184,11 @@ bool Stat(const QString& path, LedgerFileMark* mark) {
 // the folder is flushed too, so that after a power cut the name points at one whole file, never a
 // torn or empty one. A missing folder is made again. An existing file keeps its permissions; a new
 // one is the user's alone.
-QString WriteDurably(const QString& reached, const QByteArray& bytes) {
+//
+// `beforeRename`, when given, runs once the new file is on the disk, just before it replaces the old
+// one; a reason it returns stops the write as a failure.
+QString WriteDurably(const QString& reached, const QByteArray& bytes,
+                     const std::function<QString()>& beforeRename = nullptr) {
     // A ledger that is a symbolic link stays one: the file it points at is replaced.
     QString path = reached;
     const QFileInfo link(reached);
@@ -204,6 +230,13 @@ QString WriteDurably(const QString& reached, const QByteArray& bytes) {
         ::unlink(temp.constData());
         return Errno(e);
     }
+    if (beforeRename) {
+        why = beforeRename();
+        if (!why.isEmpty()) {
+            ::unlink(temp.constData());
+            return why;
+        }
+    }
     if (::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
         const int e = errno;
         ::unlink(temp.constData());
@@ -226,9 +259,39 @@ void MarkOnDisk(Vakto& v, const QByteArray& bytes) {
     m.bytes.squeeze(); // kept all day: not the spare room of the buffer it was formatted in
 }
 
-// Before a save: a file that is not the one last read or written (edited by hand, replaced by a
-// sync tool) is kept beside the ledger under a name that says so, and the user is told once.
-// Returns why the save must not go on (their version could not be kept), empty otherwise.
+// The versions of other programs kept beside the ledger, newest first: the files named as
+// KeepOtherVersion names them, "<ledger>.edited-yyyy-MM-dd-HHmmss", with "-N" after a second one of
+// the same second. Nothing else in the folder is listed.
+QStringList KeptVersions(const Vakto& v) {
+    const QFileInfo ledger(LedgerPath(v));
+    static const QRegularExpression form(QStringLiteral("^\\.edited-(\\d{4}-\\d{2}-\\d{2}-\\d{6})(?:-(\\d{1,9}))?$"));
+    struct Kept {
+        QString stamp;
+        int n;
+        QString path;
+    };
+    std::vector<Kept> found;
+    const QDir dir = ledger.absoluteDir();
+    for (const QString& name : dir.entryList({ledger.fileName() + QStringLiteral(".edited-*")}, QDir::Files)) {
+        const QRegularExpressionMatch match = form.match(name.mid(ledger.fileName().size()));
+        if (!match.hasMatch()) continue;
+        const QString n = match.captured(2);
+        found.push_back({match.captured(1), n.isEmpty() ? 1 : n.toInt(), dir.filePath(name)});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Kept& a, const Kept& b) { return std::tie(a.stamp, a.n) > std::tie(b.stamp, b.n); });
+    QStringList out;
+    for (const Kept& k : found)
+        out << k.path;
+    return out;
+}
+
+// Before a save: a file whose content is not what Vakto last read or wrote (edited by hand, replaced
+// by a sync tool) is kept beside the ledger under a name that says so, and the user is told. The
+// same ledger saved another way (other line ends, another encoding, a trailing newline) is not
+// another version; nor is one already kept, so a program that puts its version back again and
+// again makes one copy, not one a minute. Only the newest KeptVersionsMax copies stay. Returns why
+// the save must not go on (their version could not be kept), empty otherwise.
 QString KeepOtherVersion(Vakto& v) {
     LedgerFileMark& m = v.punch.onDisk;
     if (!m.known) return QString();
@@ -240,10 +303,15 @@ QString KeepOtherVersion(Vakto& v) {
     if (!f.open(QIODevice::ReadOnly)) return QString();
     const QByteArray theirs = f.readAll();
     if (f.error() != QFileDevice::NoError) return QString();
-    if (theirs == m.bytes) { // touched, not changed
+    const QString content = LedgerContent(theirs);
+    if (theirs == m.bytes || content == LedgerContent(m.bytes)) { // touched or re-saved, not changed
         now.bytes = theirs;
         m = now;
         return QString();
+    }
+    for (const QString& old : KeptVersions(v)) {
+        QFile copy(old);
+        if (copy.open(QIODevice::ReadOnly) && LedgerContent(copy.readAll()) == content) return QString();
     }
     const QString stamp = v.ports.clock.now().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     QString kept = LedgerPath(v) + QStringLiteral(".edited-") + stamp;
@@ -254,9 +322,16 @@ QString KeepOtherVersion(Vakto& v) {
     if (!why.isEmpty())
         return QStringLiteral("it was changed by another program and that version cannot be kept as %1: %2")
             .arg(QDir::toNativeSeparators(kept), why);
-    v.ports.dialogs.warn(QStringLiteral("%1 was changed by another program while Vakto ran. That version is kept as "
-                                        "%2; %1 holds Vakto's projects again.")
-                             .arg(FileName(v), QDir::toNativeSeparators(kept)));
+    const QStringList all = KeptVersions(v);
+    for (int i = KeptVersionsMax; i < all.size(); ++i)
+        QFile::remove(all[i]);
+    // One box however often it happens: a sync tool at odds with Vakto would pile one up a minute.
+    v.ports.dialogs.warnLatest(
+        QStringLiteral("ledger changed"),
+        QStringLiteral("%1 was changed by another program while Vakto ran. That version is kept as %2; %1 holds "
+                       "Vakto's projects again. Vakto keeps the %3 newest of these copies and deletes older ones.")
+            .arg(FileName(v), QDir::toNativeSeparators(kept))
+            .arg(KeptVersionsMax));
     m.known = false; // dealt with; what follows is ours
     return QString();
 }
@@ -339,52 +414,72 @@ bool EncodeWindows1252(const QString& text, QByteArray* out) {
 
 QString SanitiseName(const QString& typed) {
     QString name = typed;
-    for (QChar& c : name)
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QLatin1Char(' ');
+    ReplaceControls(&name);
     return name;
 }
 
-LedgerRead ParseLedger(const QByteArray& bytes) {
-    LedgerRead r;
+namespace {
+// The text of a ledger file: UTF-8 (a leading byte-order mark dropped), or Windows-1252 where the
+// bytes are not UTF-8. Empty with `why` set for UTF-16, which Vakto does not read.
+QString DecodeLedger(const QByteArray& bytes, bool* legacy, QString* why) {
+    *legacy = false;
     if (const char* order = Utf16Order(bytes)) {
-        r.error = QStringLiteral("the file is UTF-16 text (%1); Vakto reads UTF-8 or Windows-1252: save the file in "
-                                 "one of those encodings")
-                      .arg(QLatin1String(order));
-        return r;
+        *why = QStringLiteral("the file is UTF-16 text (%1); Vakto reads UTF-8 or Windows-1252: save the file in one "
+                              "of those encodings")
+                   .arg(QLatin1String(order));
+        return QString();
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
-    if (utf8.hasError()) {
-        // Not UTF-8: an 8-bit file from the system code page of old.
-        text = DecodeWindows1252(bytes);
-        r.legacyEncoding = true;
+    if (!utf8.hasError()) return text;
+    // Not UTF-8: an 8-bit file from the system code page of old.
+    *legacy = true;
+    return DecodeWindows1252(bytes);
+}
+
+// One line that is neither empty nor a comment, into `rec`; false with `why` (no line number) when
+// it is not a record.
+bool ParseRecordLine(QString s, ProjectRec* rec, QString* why) {
+    // Six passes of pair-wise shortening: a run of up to 64 TABs separates like one.
+    for (int pass = 0; pass < 6; ++pass)
+        s.replace(QLatin1String("\t\t"), QLatin1String("\t"));
+    const QStringList fields = s.split(QLatin1Char('\t'));
+    if (fields.size() < 4) {
+        *why = QStringLiteral("fewer than four fields (%1 found)").arg(fields.size());
+        return false;
     }
+    std::int16_t* targets[3] = {&rec->number, &rec->hours, &rec->minutes};
+    for (int i = 0; i < 3; ++i) {
+        // "_" stands for an empty number; names keep their underscores.
+        QString field = fields[i];
+        field.replace(QLatin1Char('_'), QLatin1Char('0'));
+        QString fault;
+        if (!ParseNumber(field, targets[i], &fault)) {
+            *why = QStringLiteral("the %1 field \"%2\" %3").arg(QLatin1String(FieldNames[i]), fields[i], fault);
+            return false;
+        }
+    }
+    rec->name = fields[3];
+    return true;
+}
+
+} // namespace
+
+LedgerRead ParseLedger(const QByteArray& bytes) {
+    LedgerRead r;
+    const QString text = DecodeLedger(bytes, &r.legacyEncoding, &r.error);
+    if (!r.error.isEmpty()) return r;
     for (const Line& line : SplitLines(text)) {
-        QString s = line.text;
-        if (s.isEmpty() || s.startsWith(QLatin1Char('#'))) continue;
-        // Six passes of pair-wise shortening: a run of up to 64 TABs separates like one.
-        for (int pass = 0; pass < 6; ++pass)
-            s.replace(QLatin1String("\t\t"), QLatin1String("\t"));
-        const QStringList fields = s.split(QLatin1Char('\t'));
-        const QString where = QStringLiteral("line %1: ").arg(line.number);
-        if (fields.size() < 4) {
-            r.error = where + QStringLiteral("fewer than four fields (%1 found)").arg(fields.size());
+        if (line.text.isEmpty() || line.text.startsWith(QLatin1Char('#'))) continue;
+        ProjectRec rec;
+        QString why;
+        if (!ParseRecordLine(line.text, &rec, &why)) {
+            r.error = QStringLiteral("line %1: ").arg(line.number) + why;
             return r;
         }
-        ProjectRec rec;
-        std::int16_t* targets[3] = {&rec.number, &rec.hours, &rec.minutes};
-        for (int i = 0; i < 3; ++i) {
-            // "_" stands for an empty number; names keep their underscores.
-            QString field = fields[i];
-            field.replace(QLatin1Char('_'), QLatin1Char('0'));
-            QString why;
-            if (!ParseNumber(field, targets[i], &why)) {
-                r.error =
-                    where + QStringLiteral("the %1 field \"%2\" %3").arg(QLatin1String(FieldNames[i]), fields[i], why);
-                return r;
-            }
-        }
-        rec.name = fields[3];
+        // A control in a name (a NUL pasted by an older version) would be written back and may make
+        // the file unreadable to other programs; it is read as a space and the user is told.
+        if (ReplaceControls(&rec.name)) r.cleanedLines.push_back(line.number);
         r.projects.push_back(rec);
     }
     if (r.projects.empty()) {
@@ -393,6 +488,33 @@ LedgerRead ParseLedger(const QByteArray& bytes) {
     }
     r.ok = true;
     return r;
+}
+
+QString LedgerContent(const QByteArray& bytes) {
+    bool legacy = false;
+    QString why;
+    const QString text = DecodeLedger(bytes, &legacy, &why);
+    if (!why.isEmpty()) return QString::fromLatin1(bytes.toHex()); // what the file is, byte for byte
+    QString out;
+    out.reserve(text.size());
+    for (const Line& line : SplitLines(text)) {
+        if (line.text.isEmpty()) continue;
+        ProjectRec rec;
+        if (line.text.startsWith(QLatin1Char('#'))) {
+            // Trailing blanks are what editors and sync tools strip.
+            int end = line.text.size();
+            while (end > 1 && line.text[end - 1].isSpace())
+                --end;
+            out += line.text.left(end).normalized(QString::NormalizationForm_C);
+        } else if (ParseRecordLine(line.text, &rec, &why)) {
+            out += QStringLiteral("%1\t%2\t%3\t").arg(rec.number).arg(rec.hours).arg(rec.minutes) +
+                   rec.name.normalized(QString::NormalizationForm_C);
+        } else {
+            out += line.text; // not a record: compared as it stands
+        }
+        out += QLatin1Char('\n');
+    }
+    return out;
 }
 
 QByteArray FormatLedger(const std::vector<ProjectRec>& projects, bool legacyEncoding) {
@@ -445,6 +567,19 @@ bool LoadProjects(Vakto& v) {
         Fail(v, QStringLiteral("%1: %2").arg(FileName(v), r.error));
         return false;
     }
+    if (!r.cleanedLines.empty()) {
+        QStringList lines;
+        for (std::size_t i = 0; i < r.cleanedLines.size() && i < 5; ++i)
+            lines << QString::number(r.cleanedLines[i]);
+        if (r.cleanedLines.size() > 5) lines << QStringLiteral("%1 more").arg(r.cleanedLines.size() - 5);
+        const QString last = lines.takeLast();
+        const QString where = lines.isEmpty() ? QStringLiteral("the project name on line %1 holds").arg(last)
+                                              : QStringLiteral("the project names on lines %1 and %2 hold")
+                                                    .arg(lines.join(QStringLiteral(", ")), last);
+        v.ports.dialogs.warn(QStringLiteral("%1: %2 control characters (such as NUL), which no name may hold. Vakto "
+                                            "shows each as a space and writes it so at the next save.")
+                                 .arg(FileName(v), where));
+    }
     v.punch.projects = std::move(r.projects);
     v.punch.legacyEncoding = r.legacyEncoding;
     v.punch.loaded = true;
@@ -469,7 +604,9 @@ bool WriteProjects(Vakto& v, const std::vector<ProjectRec>& projects) {
     if (!v.punch.loaded) return true; // nothing of the user's to write yet; the file stays as it is
     const QByteArray bytes = FormatLedger(projects, v.punch.legacyEncoding);
     QString why = KeepOtherVersion(v);
-    if (why.isEmpty()) why = WriteDurably(LedgerPath(v), bytes);
+    // Looked at again after the flush, which may take a while: a version another program wrote
+    // meanwhile would otherwise be replaced unseen.
+    if (why.isEmpty()) why = WriteDurably(LedgerPath(v), bytes, [&v] { return KeepOtherVersion(v); });
     v.punch.lastSaveError = why;
     if (!why.isEmpty()) {
         // While quitting, the quit's own report says it all.
@@ -535,9 +672,13 @@ bool SaveProjectsAtQuit(Vakto& v) {
 }
 
 void AddToProject(Vakto& v) {
+    HandOverMinutes(v, PunchedSoFar(v));
+}
+
+void HandOverMinutes(Vakto& v, int minutes) {
     ProjectRec* rec = SelectedRecord(v);
     if (!rec) return;
-    AddMinutes(*rec, PunchedSoFar(v));
+    AddMinutes(*rec, minutes);
     SetText(v.main.lblDescription,
             rec->name + SayProjectTime(v, static_cast<std::int16_t>(v.punch.currentProject - 1)));
     SaveProjects(v);
@@ -568,11 +709,11 @@ void CommitDescription(Vakto& v) {
         return;
     }
     const QString name = SanitiseName(v.main.txtDescription.text);
-    // The line keeps the time the project had; the record starts again from 0:00.
-    SetText(v.main.lblDescription, name + SayProjectTime(v, static_cast<std::int16_t>(v.punch.currentProject - 1)));
+    // A project whose name changes starts again from 0:00, and the line says so at once.
     rec->name = name;
     rec->hours = 0;
     rec->minutes = 0;
+    SetText(v.main.lblDescription, name + SayProjectTime(v, static_cast<std::int16_t>(v.punch.currentProject - 1)));
     // A failed save keeps the new name in memory and tries again later, like every other change.
     SaveProjects(v);
     if (v.app.ended) return;

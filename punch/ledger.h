@@ -11,11 +11,18 @@ struct LedgerRead {
     bool ok = false;
     std::vector<ProjectRec> projects;
     bool legacyEncoding = false;
+    // Lines (1-based) whose name held a control character, read as a space.
+    std::vector<int> cleanedLines;
     QString error;
 };
 
 // The file format, independent of where the bytes come from.
 LedgerRead ParseLedger(const QByteArray& bytes);
+// What a ledger says, whatever its line ends, encoding, TAB runs, spelling of numbers, blank lines
+// or trailing blanks of comments: two files of equal content read as the same projects and comments.
+QString LedgerContent(const QByteArray& bytes);
+// How many versions of other programs are kept beside the ledger; older ones are deleted.
+constexpr int KeptVersionsMax = 5;
 // Writes UTF-8, or Windows-1252 when `legacyEncoding` is set and every name fits that code page.
 QByteArray FormatLedger(const std::vector<ProjectRec>& projects, bool legacyEncoding = false);
 
@@ -25,7 +32,8 @@ QString DecodeWindows1252(const QByteArray& bytes);
 // False when a character has no Windows-1252 byte; `out` then holds '?' in its place.
 bool EncodeWindows1252(const QString& text, QByteArray* out);
 
-// A name as the editor hands it over, made safe for the file: TAB, CR and LF become spaces.
+// A name as the editor hands it over, made safe for the file: every control character (C0, DEL
+// and C1; NUL, TAB, CR and LF among them) becomes a space.
 QString SanitiseName(const QString& typed);
 
 QString LedgerPath(const Vakto& v);
@@ -50,6 +58,9 @@ void SaveAtFullMinute(Vakto& v, int counted);
 // The quit's save, one more try; a failure is a fatal report that says what is not on disk.
 bool SaveProjectsAtQuit(Vakto& v);
 void AddToProject(Vakto& v);
+// Adds `minutes` to the selected project, shows its new time and saves: AddToProject with a count
+// of its own (the punch counter at its limit hands over the minutes it can no longer hold).
+void HandOverMinutes(Vakto& v, int minutes);
 QString SayProjectTime(const Vakto& v, std::int16_t parWhat);
 // Description line: the label click opens the editor, the confirm button commits it.
 void OpenDescriptionEditor(Vakto& v);

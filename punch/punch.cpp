@@ -35,7 +35,15 @@ void AdjustPunch(Vakto& v, std::int16_t n) {
         for (int i = 2; i <= 4; ++i)
             SetPic(v.main.imgSet[static_cast<std::size_t>(i)], Strip::imgSet, DigitBlank);
     } else if (n == 1) {
-        if (m < PunchMax) ++m;
+        if (m < PunchMax) {
+            ++m;
+        } else {
+            // As a punch off and on at this full minute: the project gets every minute, this one
+            // included, and the counter starts again. (Without a project they are dropped, as at a
+            // punch off.)
+            HandOverMinutes(v, PunchMax + 1);
+            m = 0;
+        }
         ShowPunchMinutes(v);
     }
 }

@@ -5,7 +5,9 @@
 
 // punchMinutes while the punch clock is off.
 constexpr std::int16_t PunchOff = 9999;
-// Counting stops here, one short of PunchOff, so a long session never turns the clock "off".
+// The largest count, one short of PunchOff. The minute after it closes the session into the
+// selected project and opens a new one at 0, so a long session never turns the clock "off" nor
+// drops a minute.
 constexpr std::int16_t PunchMax = 9998;
 // The largest count the three digits can show; beyond it they stay at 999.
 constexpr std::int16_t PunchShownMax = 999;

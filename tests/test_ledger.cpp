@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -212,10 +213,19 @@ void TestLedger::readsRecords_data() {
                                 << QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac \xe6\x97\xa5") << false;
     QTest::newRow("UTF-8 byte-order mark skipped")
         << QByteArray("\xef\xbb\xbf#\th\tm\tproject\r\n1\t2\t3\tA") << 1 << 0 << 1 << 2 << 3 << "A" << false;
-    QTest::newRow("Windows-1252 name") << QByteArray("1\t0\t0\tCaf\xe9 \x80 \x93q\x94 \x81") << 1 << 0 << 1 << 0 << 0
-                                       << QString::fromUtf8(
-                                              "Caf\xc3\xa9 \xe2\x82\xac \xe2\x80\x9cq\xe2\x80\x9d \xc2\x81")
-                                       << true;
+    QTest::newRow("UTF-16 text pasted into the first name is not a UTF-16 file")
+        << QByteArray("1\t0\t0\tM\0a\0i\0l\0 \0B\0o\0x\0 \0o\0f\0 \0U\0T\0F\0-\0"
+                      "1\0"
+                      "6\0",
+                      42)
+        << 1 << 0 << 1 << 0 << 0 << "M a i l   B o x   o f   U T F - 1 6 " << false;
+    QTest::newRow("controls in names read as spaces, several lines") << (Header + "1\t0\t0\tA\x01"
+                                                                                  "B\r\n2\t0\t0\tok\r\n3\t4\t5\t\x7f"
+                                                                                  "C\xc2\x9f\x1f\r\n")
+                                                                     << 3 << 2 << 3 << 4 << 5 << " C  " << false;
+    QTest::newRow("Windows-1252 name, its undefined byte a control")
+        << QByteArray("1\t0\t0\tCaf\xe9 \x80 \x93q\x94 \x81") << 1 << 0 << 1 << 0 << 0
+        << QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac \xe2\x80\x9cq\xe2\x80\x9d  ") << true;
 }
 
 void TestLedger::readsRecords() {
@@ -316,16 +326,25 @@ void TestLedger::normalisesHandEditedFile() {
 }
 
 void TestLedger::legacyFileKeepsItsBytes() {
-    // Every byte from 0x80 up, undefined ones included, comes back exactly.
-    QByteArray name;
-    for (int b = 0x80; b <= 0xFF; ++b)
+    // Every byte from 0x80 up comes back exactly, but the five the code page leaves undefined: they
+    // read as C1 controls, which no name holds, and come back as spaces.
+    QByteArray name, back;
+    for (int b = 0x80; b <= 0xFF; ++b) {
         name += char(b);
+        back += b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D ? ' ' : char(b);
+    }
     const QByteArray file = Header + "1\t2\t3\t" + name + "\r\n2\t0\t0\tplain\r\n";
     const LedgerRead r = ParseLedger(file);
     QVERIFY2(r.ok, qPrintable(r.error));
     QVERIFY(r.legacyEncoding);
     QCOMPARE(r.projects[0].name.at(0), QChar(0x20AC));
-    QCOMPARE(FormatLedger(r.projects, true), file);
+    QCOMPARE(r.cleanedLines, std::vector<int>{3});
+    QCOMPARE(FormatLedger(r.projects, true), Header + "1\t2\t3\t" + back + "\r\n2\t0\t0\tplain\r\n");
+    // Without them, every byte comes back exactly.
+    const QByteArray clean = Header + "1\t2\t3\t" + back + "\r\n2\t0\t0\tplain\r\n";
+    const LedgerRead again = ParseLedger(clean);
+    QVERIFY(again.cleanedLines.empty());
+    QCOMPARE(FormatLedger(again.projects, true), clean);
 }
 
 void TestLedger::legacyFileMovesToUtf8ForNewLetters() {
@@ -376,6 +395,14 @@ void TestLedger::sanitisesTypedNames_data() {
                                     << " x ";
     QTest::newRow("other text untouched") << "Ünï_#c"
                                           << "Ünï_#c";
+    QTest::newRow("NUL") << QStringLiteral("Mail").append(QChar(0)).append(QStringLiteral("Box")) << "Mail Box";
+    QTest::newRow("C0, DEL and C1 controls") << QString::fromUtf8("\x01"
+                                                                  "a\x1b[0m\x7f\xc2\x80"
+                                                                  "b\xc2\x85\xc2\x9f")
+                                             << " a [0m  b  ";
+    QTest::newRow("UTF-16 text pasted as bytes") << QString::fromLatin1("M\0a\0i\0l\0", 8) << "M a i l ";
+    QTest::newRow("printable neighbours of the controls kept")
+        << QString::fromUtf8(" ~\xc2\xa0\xc2\xa1\xe2\x80\xa8") << QString::fromUtf8(" ~\xc2\xa0\xc2\xa1\xe2\x80\xa8");
 }
 
 void TestLedger::sanitisesTypedNames() {
@@ -388,6 +415,24 @@ void TestLedger::sanitisesTypedNames() {
     QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(int(r.projects.size()), 2);
     QCOMPARE(r.projects[0].name, stored);
+    // A file that already holds the name as an older version wrote it starts all the same: the
+    // controls read as spaces, the user is told which line, and the file stays as it is until a save.
+    if (typed.contains(QRegularExpression(QStringLiteral("[\t\r\n]")))) return; // they end a field or a line
+    const QByteArray old = Header + "1\t2\t3\t" + typed.toUtf8() + "\r\n2\t0\t0\tnext\r\n";
+    Harness h(old);
+    QVERIFY(h.start());
+    QCOMPARE(h.v->punch.projects[0].name, stored);
+    QVERIFY(h.dialogs.errors.isEmpty());
+    QCOMPARE(h.dialogs.warnings.size(), typed == stored ? 0 : 1);
+    if (typed != stored) {
+        const QString msg = h.dialogs.warnings.first();
+        QVERIFY2(msg.startsWith(QDir::toNativeSeparators(h.ledgerPath())) && msg.contains(QStringLiteral("line 3 ")),
+                 qPrintable(msg));
+    }
+    QCOMPARE(h.ledgerBytes(), old);
+    QVERIFY(SaveProjects(*h.v));
+    QCOMPARE(ParseLedger(h.ledgerBytes()).projects[0].name, stored);
+    QCOMPARE(h.ledgerBytes(), FormatLedger({Rec(1, 2, 3, stored), Rec(2, 0, 0, QStringLiteral("next"))}));
 }
 
 void TestLedger::loadFailureEndsProgram_data() {
@@ -466,60 +511,108 @@ void TestLedger::failedSaveKeepsOldFile() {
 
 void TestLedger::handEditIsKept_data() {
     QTest::addColumn<QString>("how"); // what another program does to the file while Vakto runs
-    QTest::addColumn<bool>("kept");   // a copy of their version is kept beside ours
-    QTest::newRow("edited in place") << "write" << true;
-    QTest::newRow("replaced by a rename, as sync tools do") << "rename" << true;
-    QTest::newRow("only touched") << "touch" << false;
-    QTest::newRow("deleted") << "delete" << false;
+    QTest::addColumn<int>("rounds");  // how often it does so, each time before one of Vakto's saves
+    QTest::addColumn<int>("copies");  // copies of their versions kept beside ours at the end
+    QTest::addColumn<int>("told");    // how often the user was told
+    QTest::newRow("edited in place") << "write" << 1 << 1 << 1;
+    QTest::newRow("replaced by a rename, as sync tools do") << "rename" << 1 << 1 << 1;
+    QTest::newRow("only touched") << "touch" << 1 << 0 << 0;
+    QTest::newRow("deleted") << "delete" << 1 << 0 << 0;
+    QTest::newRow("saved again with LF line ends, before every save") << "lf" << 10 << 0 << 0;
+    QTest::newRow("saved again with a byte-order mark, blank lines, no last line end") << "respell" << 3 << 0 << 0;
+    QTest::newRow("saved again in Windows-1252, comments' trailing blanks gone") << "recode" << 3 << 0 << 0;
+    QTest::newRow("their version put back before every save: kept once") << "same" << 8 << 1 << 1;
+    QTest::newRow("two versions of theirs in turn: each kept once") << "alternate" << 8 << 2 << 2;
+    QTest::newRow("a new version before every save: the newest five kept") << "new" << 8 << KeptVersionsMax << 8;
 }
 
 void TestLedger::handEditIsKept() {
     QFETCH(QString, how);
-    QFETCH(bool, kept);
-    const QByteArray original = Header + "1\t1\t50\tAlpha\r\n2\t0\t0\tBeta\r\n";
-    const QByteArray theirs = Header + "1\t9\t0\tAlpha edited\r\n2\t0\t0\tBeta\r\n";
+    QFETCH(int, rounds);
+    QFETCH(int, copies);
+    QFETCH(int, told);
+    const QByteArray original = Header + "# Mine \r\n1\t1\t50\tAlpha\r\n2\t0\t0\tBeta Caf\xc3\xa9\r\n";
     Harness h(original);
     QVERIFY(h.start());
-    QTest::qWait(20); // a later modification time than the start's
-    if (how == QLatin1String("write") || how == QLatin1String("rename")) {
-        const QString target = how == QLatin1String("write") ? h.ledgerPath() : h.ledgerPath() + QStringLiteral(".tmp");
-        QFile f(target);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(theirs);
-        f.close();
-        if (how == QLatin1String("rename"))
-            QVERIFY(::rename(QFile::encodeName(target), QFile::encodeName(h.ledgerPath())) == 0);
-    } else if (how == QLatin1String("touch")) {
-        QFile f(h.ledgerPath());
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
-    } else {
-        QVERIFY(QFile::remove(h.ledgerPath()));
+    const QDir folder(h.dir.path());
+    QStringList keptNames;
+    for (int round = 1; round <= rounds; ++round) {
+        // Their versions, all of another content than ours.
+        const QByteArray theirs = Header + "1\t9\t0\tAlpha edited " +
+                                  QByteArray::number(how == QLatin1String("new")         ? round
+                                                     : how == QLatin1String("alternate") ? round % 2
+                                                                                         : 0) +
+                                  "\r\n2\t0\t0\tBeta\r\n";
+        QTest::qWait(20); // a later modification time than the last save's
+        QByteArray ours = h.ledgerBytes();
+        QByteArray write;
+        if (how == QLatin1String("lf")) {
+            write = ours.replace("\r\n", "\n");
+        } else if (how == QLatin1String("respell")) {
+            // The same projects spelt otherwise: decomposed letters, TAB runs, "_" and "050" for numbers,
+            // blank lines, no last line end.
+            write = "\xef\xbb\xbf" + QString::fromUtf8(ours).normalized(QString::NormalizationForm_D).toUtf8();
+            write.replace("\r\n", "\n\n").replace("\t0\t", "\t\t_\t").replace("\t50\t", "\t050\t");
+            write.chop(2);
+            QVERIFY(write.contains("Cafe\xcc\x81"));
+        } else if (how == QLatin1String("recode")) {
+            const QString text = QString::fromUtf8(ours).replace(QStringLiteral(" \r\n"), QStringLiteral("\r\n"));
+            QVERIFY(EncodeWindows1252(text, &write));
+            QVERIFY(write.contains("Caf\xe9"));
+        } else if (how != QLatin1String("touch") && how != QLatin1String("delete")) {
+            write = theirs;
+        }
+        if (how == QLatin1String("touch")) {
+            QFile f(h.ledgerPath());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        } else if (how == QLatin1String("delete")) {
+            QVERIFY(QFile::remove(h.ledgerPath()));
+        } else {
+            // In place for "write", as a sync tool does for the others: a new file renamed over ours.
+            const QString target =
+                how == QLatin1String("write") ? h.ledgerPath() : h.ledgerPath() + QStringLiteral(".tmp");
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(write);
+            f.close();
+            if (target != h.ledgerPath())
+                QVERIFY(::rename(QFile::encodeName(target), QFile::encodeName(h.ledgerPath())) == 0);
+        }
+        h.clock.advance(61); // each copy under a name of its own minute
+        h.press(ProjectButton(2));
+        h.click(PunchButton);
+        h.v->punch.punchMinutes = 5;
+        h.click(PunchButton); // punch off: the save
+        h.press(ProjectButton(2));
+        const QString expectedKept =
+            h.ledgerPath() + QStringLiteral(".edited-") + h.clock.now().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+        if (QFileInfo::exists(expectedKept)) {
+            keptNames.prepend(QFileInfo(expectedKept).fileName());
+            QFile f(expectedKept);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), theirs);
+            QVERIFY2(h.dialogs.warnings.last().contains(QDir::toNativeSeparators(expectedKept)),
+                     qPrintable(h.dialogs.warnings.last()));
+        }
+        QVERIFY2(h.ledgerBytes().contains("2\t0\t" + QByteArray::number(5 * round) + "\tBeta"),
+                 h.ledgerBytes().constData());
     }
-    h.press(ProjectButton(2));
-    h.click(PunchButton);
-    h.v->punch.punchMinutes = 5;
-    h.click(PunchButton); // punch off: the save
-    const QString expectedKept =
-        h.ledgerPath() + QStringLiteral(".edited-") + h.clock.now().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    QCOMPARE(QFileInfo::exists(expectedKept), kept);
-    QCOMPARE(h.dialogs.warnings.size(), kept ? 1 : 0);
-    if (kept) {
-        QFile f(expectedKept);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), theirs);
-        QVERIFY2(h.dialogs.warnings.first().contains(QDir::toNativeSeparators(expectedKept)),
-                 qPrintable(h.dialogs.warnings.first()));
-    }
-    QVERIFY2(h.ledgerBytes().contains("2\t0\t5\tBeta"), h.ledgerBytes().constData());
+    QCOMPARE(h.dialogs.warnings.size(), told);
+    // Every report is of one topic: the shell shows it in one box however often it comes.
+    QCOMPARE(h.dialogs.latestTopics.size(), told);
+    QCOMPARE(h.dialogs.latestTopics.removeDuplicates(), std::max(told - 1, 0));
+    if (told > 0) QVERIFY(h.dialogs.warnings.last().contains(QStringLiteral("keeps the 5 newest")));
+    const QStringList onDisk =
+        folder.entryList({QStringLiteral("vakto.dat.edited-*")}, QDir::Files, QDir::Name | QDir::Reversed);
+    QCOMPARE(onDisk, keptNames.mid(0, copies));
     // Ours from now on: the next save keeps nothing more and says nothing more.
-    h.press(ProjectButton(2));
     h.press(ProjectButton(1));
     h.click(PunchButton);
     h.v->punch.punchMinutes = 1;
     h.click(PunchButton);
-    QCOMPARE(h.dialogs.warnings.size(), kept ? 1 : 0);
-    QCOMPARE(QDir(h.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), kept ? 2 : 1);
+    QCOMPARE(h.dialogs.warnings.size(), told);
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 1 + copies);
 }
 
 void TestLedger::killedSaveLeavesWholeFile() {

@@ -86,6 +86,16 @@ void TestLedgerFaults::badFiles_data() {
     QTest::newRow("a line of 1 MB") << QByteArray(1024 * 1024, 'x') << "line 1";
     QByteArray longName = "1\t0\t0\t" + QByteArray(1024 * 1024, 'n') + "\r\n2\t0\tzz\tB\r\n";
     QTest::newRow("1 MB name, then a bad line") << longName << "line 2";
+    // Controls are replaced in names only: in a number they leave no number, and the line is named.
+    QTest::newRow("a NUL in a number") << QByteArray("#\th\tm\tproject\r\n\r\n1\t0\t0\0\tA\r\n", 27)
+                                       << "line 3: the minutes field";
+    QTest::newRow("UTF-16 without a mark, Vakto's own header")
+        << QByteArray("#\0\t\0h\0\t\0m\0\t\0p\0r\0o\0j\0e\0c\0t\0\r\0\n\0"
+                      "1\0\t\0"
+                      "0\0\t\0"
+                      "0\0\t\0A\0",
+                      44)
+        << "the file is UTF-16 text (little-endian)";
 }
 
 void TestLedgerFaults::badFiles() {

@@ -101,42 +101,49 @@ void TestPunch::startsOff() {
 void TestPunch::adjustPunch_data() {
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("n");
+    QTest::addColumn<int>("project"); // selected before the punch clock went on; 0 = none
     QTest::addColumn<int>("after");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("digits");
+    QTest::addColumn<int>("handed"); // minutes the project holds afterwards, in memory and on disk
     const QString why1 = QStringLiteral("Punchin is off, so why increase?");
     const QString why2 = QStringLiteral("Punchin is already off, so why off?");
-    QTest::newRow("off, 0 switches on") << 9999 << 0 << 0 << ""
-                                        << "- - 0";
-    QTest::newRow("off, 1 is refused") << 9999 << 1 << 9999 << why1 << "- - -";
-    QTest::newRow("off, 9999 is refused") << 9999 << 9999 << 9999 << why2 << "- - -";
-    QTest::newRow("off, 5 does nothing") << 9999 << 5 << 9999 << ""
-                                         << "- - -";
-    QTest::newRow("on, 9999 switches off") << 45 << 9999 << 9999 << ""
-                                           << "- - -";
-    QTest::newRow("on, 1 adds a minute") << 45 << 1 << 46 << ""
-                                         << "- 4 6";
-    QTest::newRow("on, 0 does nothing") << 45 << 0 << 45 << ""
-                                        << "- 4 5";
-    QTest::newRow("on, -1 does nothing") << 45 << -1 << 45 << ""
-                                         << "- 4 5";
-    QTest::newRow("on, 998 to 999") << 998 << 1 << 999 << ""
-                                    << "9 9 9";
-    QTest::newRow("on, 999 to 1000 shows 999") << 999 << 1 << 1000 << ""
-                                               << "9 9 9";
-    QTest::newRow("on, 9997 to 9998") << 9997 << 1 << 9998 << ""
-                                      << "9 9 9";
-    QTest::newRow("on, 9998 stays on at 9998") << 9998 << 1 << 9998 << ""
-                                               << "9 9 9";
+    QTest::newRow("off, 0 switches on") << 9999 << 0 << 2 << 0 << ""
+                                        << "- - 0" << 0;
+    QTest::newRow("off, 1 is refused") << 9999 << 1 << 2 << 9999 << why1 << "- - -" << 0;
+    QTest::newRow("off, 9999 is refused") << 9999 << 9999 << 2 << 9999 << why2 << "- - -" << 0;
+    QTest::newRow("off, 5 does nothing") << 9999 << 5 << 2 << 9999 << ""
+                                         << "- - -" << 0;
+    QTest::newRow("on, 9999 switches off") << 45 << 9999 << 2 << 9999 << ""
+                                           << "- - -" << 0;
+    QTest::newRow("on, 1 adds a minute") << 45 << 1 << 2 << 46 << ""
+                                         << "- 4 6" << 0;
+    QTest::newRow("on, 0 does nothing") << 45 << 0 << 2 << 45 << ""
+                                        << "- 4 5" << 0;
+    QTest::newRow("on, -1 does nothing") << 45 << -1 << 2 << 45 << ""
+                                         << "- 4 5" << 0;
+    QTest::newRow("on, 998 to 999") << 998 << 1 << 2 << 999 << ""
+                                    << "9 9 9" << 0;
+    QTest::newRow("on, 999 to 1000 shows 999") << 999 << 1 << 2 << 1000 << ""
+                                               << "9 9 9" << 0;
+    QTest::newRow("on, 9997 to 9998") << 9997 << 1 << 2 << 9998 << ""
+                                      << "9 9 9" << 0;
+    QTest::newRow("on, 9998 hands 9999 minutes to the project and counts on from 0") << 9998 << 1 << 2 << 0 << ""
+                                                                                     << "- - 0" << 9999;
+    QTest::newRow("on, 9998 without a project counts on from 0") << 9998 << 1 << 0 << 0 << ""
+                                                                 << "- - 0" << 0;
 }
 
 void TestPunch::adjustPunch() {
     QFETCH(int, before);
     QFETCH(int, n);
+    QFETCH(int, project);
     QFETCH(int, after);
     QFETCH(QString, message);
-    Harness h;
+    QFETCH(int, handed);
+    Harness h(Ledger(12, 0, 0));
     QVERIFY(h.start());
+    if (project > 0) h.press(ProjectButton(project));
     if (before != PunchOff) {
         AdjustPunch(*h.v, 0);
         h.v->punch.punchMinutes = std::int16_t(before);
@@ -147,6 +154,10 @@ void TestPunch::adjustPunch() {
     QCOMPARE(h.dialogs.messages, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(h.v->main.imgPunch.pic, (PicRef{Strip::imgPunch, std::int16_t(after == PunchOff ? 0 : 1)}));
     QTEST(Digits(*h.v), "digits");
+    QCOMPARE(int(h.v->punch.projects[1].hours) * 60 + h.v->punch.projects[1].minutes, handed);
+    QCOMPARE(int(OnDisk(h, 2).hours) * 60 + OnDisk(h, 2).minutes, handed);
+    if (handed > 0) QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Project 2 [166:39]"));
+    QVERIFY(h.dialogs.warnings.isEmpty()); // a session's end at the counter's limit needs no word
 }
 
 void TestPunch::showPunchMinutes_data() {
@@ -307,23 +318,25 @@ void TestPunch::editorCommitResetsTime() {
     QVERIFY(h.v->main.txtDescription.visible && h.v->main.imgDescription.visible);
     QVERIFY(h.v->main.lblDescription.visible);
     QCOMPARE(h.v->main.txtDescription.text, QStringLiteral("Project 3"));
-    // What the shell's line edit writes back; TAB, CR and LF cannot survive into the file.
-    h.v->main.txtDescription.text = QStringLiteral("Web\tsite\r\n_1");
+    // What the shell's line edit writes back; no control character (TAB, CR, LF, NUL, C1) can
+    // survive into the file.
+    h.v->main.txtDescription.text = QStringLiteral("Web\tsite\r\n_1").append(QChar(0)).append(QChar(0x85));
     h.click(ConfirmButton);
-    QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Web site  _1 [3:07]"));
+    // The line shows the name with the time the project has now.
+    QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Web site  _1   [0:00]"));
     QVERIFY(!h.v->main.txtDescription.visible && !h.v->main.imgDescription.visible);
     QVERIFY(h.v->main.lblDescription.visible);
     const ProjectRec disk = OnDisk(h, 3);
-    QCOMPARE(disk.name, QStringLiteral("Web site  _1"));
+    QCOMPARE(disk.name, QStringLiteral("Web site  _1  "));
     QCOMPARE(int(disk.hours), 0);
     QCOMPARE(int(disk.minutes), 0);
     QCOMPARE(int(disk.number), 3);
     QCOMPARE(int(ParseLedger(h.ledgerBytes()).projects.size()), 12);
-    QVERIFY(h.ledgerBytes().contains("\r\n3\t0\t0\tWeb site  _1\r\n"));
-    // The reset time shows at the next selection.
+    QVERIFY(h.ledgerBytes().contains("\r\n3\t0\t0\tWeb site  _1  \r\n"));
+    // The same at the next selection.
     h.press(ProjectButton(3));
     h.press(ProjectButton(3));
-    QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Web site  _1 [0:00]"));
+    QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Web site  _1   [0:00]"));
 }
 
 void TestPunch::editorOnlyOpensWhileOff() {
@@ -403,7 +416,22 @@ void TestPunch::punchedMinutesReachTheFile() {
         h.tick(60);
     QCOMPARE(h.v->punch.punchMinutes, std::int16_t(1005));
     QCOMPARE(Digits(*h.v), QStringLiteral("9 9 9"));
-    QVERIFY(h.dialogs.messages.isEmpty());
+    // A week without a punch off: at the counter's limit the session goes into the project and a
+    // new one counts on; every minute reaches the file as it is counted, none twice.
+    const int week = 121 + 1005 + (9997 - 1005);
+    h.v->punch.punchMinutes = 9997;
+    for (int minute = 1; minute <= 3; ++minute) {
+        h.tick(60);
+        QCOMPARE(int(OnDisk(h, 3).hours) * 60 + OnDisk(h, 3).minutes, week + minute);
+    }
+    QCOMPARE(h.v->punch.punchMinutes, std::int16_t(1));
+    QCOMPARE(Digits(*h.v), QStringLiteral("- - 1"));
+    QCOMPARE(int(h.v->punch.projects[2].hours) * 60 + h.v->punch.projects[2].minutes, week + 2);
+    QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Project 3 [168:40]"));
+    h.click(PunchButton);
+    QCOMPARE(int(h.v->punch.projects[2].hours) * 60 + h.v->punch.projects[2].minutes, week + 3);
+    QCOMPARE(int(OnDisk(h, 3).hours) * 60 + OnDisk(h, 3).minutes, week + 3);
+    QVERIFY(h.dialogs.messages.isEmpty() && h.dialogs.warnings.isEmpty());
 }
 
 void TestPunch::firstMinuteComesAtTheNextFullMinute() {

@@ -8,6 +8,8 @@
 #include "tests/support/harness.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QtTest>
 #include <chrono>
@@ -90,18 +92,34 @@ void TestPunchWidget::descriptionKeys_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("saved");
     QTest::addColumn<QString>("focus");
+    // The new name: typed, or pasted where it holds a control character.
+    QTest::addColumn<QString>("name");
     // Project 3 is the seventh stop; its description line comes after project 12.
     const QString keys = QStringLiteral("Tab*7 Space Tab*10 Space");
+    const QString web = QStringLiteral("Website");
     QTest::newRow("Escape cancels the rename")
-        << keys << "Escape" << false << "Project 3 [0:00]" << false << "description";
-    QTest::newRow("Return confirms it") << keys << "Return" << false << "Website [0:00]" << true << "description";
-    QTest::newRow("Tab leaves the editor open") << keys << "Tab" << true << "Project 3 [0:00]" << false << "confirm";
+        << keys << "Escape" << false << "Project 3 [0:00]" << false << "description" << web;
+    QTest::newRow("Return confirms it") << keys << "Return" << false << "Website [0:00]" << true << "description"
+                                        << web;
+    QTest::newRow("Tab leaves the editor open")
+        << keys << "Tab" << true << "Project 3 [0:00]" << false << "confirm" << web;
     QTest::newRow("Tab, Space on the confirm button")
-        << keys << "Tab Space" << false << "Website [0:00]" << true << "confirm";
+        << keys << "Tab Space" << false << "Website [0:00]" << true << "confirm" << web;
     QTest::newRow("Tab and back: still editing")
-        << keys << "Tab Shift+Tab" << true << "Project 3 [0:00]" << false << "editor";
-    QTest::newRow("opened by the mouse, Escape") << ""
-                                                 << "Escape" << false << "Project 3 [0:00]" << false << "description";
+        << keys << "Tab Shift+Tab" << true << "Project 3 [0:00]" << false << "editor" << web;
+    QTest::newRow("opened by the mouse, Escape")
+        << ""
+        << "Escape" << false << "Project 3 [0:00]" << false << "description" << web;
+    QTest::newRow("pasted NUL, DEL and C1 controls become spaces")
+        << keys << "Return" << false << "Web site  x [0:00]" << true << "description"
+        << QStringLiteral("Web")
+               .append(QChar(0))
+               .append(QStringLiteral("site"))
+               .append(QChar(0x7f))
+               .append(QChar(0x85))
+               .append(QLatin1Char('x'));
+    QTest::newRow("pasted controls, then Escape") << keys << "Escape" << false << "Project 3 [0:00]" << false
+                                                  << "description" << QStringLiteral("a").append(QChar(0x9f));
 }
 
 void TestPunchWidget::descriptionKeys() {
@@ -133,11 +151,21 @@ void TestPunchWidget::descriptionKeys() {
         QCOMPARE(shot.pixelColor(12 + 76, 177), QColor(40, 190, 230));
     }
     edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("Website"));
+    QFETCH(QString, name);
+    const QString shown = SanitiseName(name);
+    if (shown == name) {
+        QTest::keyClicks(edit, name);
+    } else {
+        QGuiApplication::clipboard()->setText(name);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        // What the user sees is what will be stored, before it is confirmed.
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(h.v->main.txtDescription.text, shown);
+    }
     TypeKeys(w, after);
     QTEST(edit->isVisible(), "editing");
     QTEST(h.v->main.lblDescription.text, "line");
-    QTEST(h.ledgerBytes().contains("\r\n3\t0\t0\tWebsite\r\n"), "saved");
+    QTEST(h.ledgerBytes().contains("\r\n3\t0\t0\t" + shown.toUtf8() + "\r\n"), "saved");
     QTEST(QString::fromLatin1(h.v->access.items[std::size_t(h.v->access.focus)].id), "focus");
     QCOMPARE(edit->hasFocus(), EditorHasFocus(*h.v));
     QFETCH(bool, saved);

@@ -73,6 +73,12 @@ public:
     }
     void error(const QString& text) override { errors << text; }
     void warn(const QString& text) override { warnings << text; }
+    // Each call is recorded; `latestTopics` says which topic each of them had.
+    QStringList latestTopics;
+    void warnLatest(const QString& topic, const QString& text) override {
+        warnings << text;
+        latestTopics << topic;
+    }
 };
 
 class FakeTray : public TrayPort {
