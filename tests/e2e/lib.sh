@@ -192,3 +192,23 @@ wayland_shot() {
     (cd "$dir" && weston-screenshooter > /dev/null 2>&1) || return 1
     mv "$dir"/wayland-screenshot*.png "$1"
 }
+
+# A click at window pixels $1 $2 of the main window (at x, y), and a moment for the program to act.
+click() {
+    xdotool mousemove $((x + $1)) $((y + $2)) click 1
+    sleep 0.3
+}
+
+# Record $1 (1-based) of the ledger as "number:hours:minutes".
+record() { tr -d '\r' < "$E2E_APP/vakto.dat" | awk -F'\t' -v n="$1" 'NR > 2 && ++i == n { print $2 ":" $3 ":" $4 }'; }
+
+# The program's windows other than the main one (message boxes), one id a line.
+boxes() {
+    local id bw
+    for id in $(xdotool search --onlyvisible --name '^Vakto$' 2> /dev/null || true); do
+        read -r _ _ bw _ < <(geometry "$id")
+        [[ "$bw" != 385 ]] && echo "$id"
+    done
+    return 0
+}
+has_box() { [[ -n $(boxes) ]]; }

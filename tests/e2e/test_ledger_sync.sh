@@ -8,21 +8,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 need_faketime
 
-click() {
-    xdotool mousemove $((x + $1)) $((y + $2)) click 1
-    sleep 0.2
-}
-record() { tr -d '\r' < "$E2E_APP/vakto.dat" | awk -F'\t' -v n="$1" 'NR > 2 && ++i == n { print $2 ":" $3 ":" $4 }'; }
 minutes3() { record 3 | awk -F: '{ print $1 * 60 + $2 }'; }
-boxes() {
-    local id bw
-    for id in $(xdotool search --onlyvisible --name '^Vakto$' 2> /dev/null || true); do
-        read -r _ _ bw _ < <(geometry "$id")
-        [[ "$bw" != 385 ]] && echo "$id"
-    done
-    return 0
-}
-has_box() { [[ -n $(boxes) ]]; }
 copies() { ls "$E2E_APP" | grep -c '^vakto\.dat\.edited-' || true; }
 kept_with() { grep -lq "Synced $1\$" "$E2E_APP"/vakto.dat.edited-* 2> /dev/null; }
 changes() { grep -c '^changed' "$E2E_TMP/sync.log" || true; }

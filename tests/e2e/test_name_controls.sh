@@ -7,21 +7,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 command -v xclip > /dev/null || fail "xclip is missing (scripts/install-deps)"
 
-click() {
-    xdotool mousemove $((x + $1)) $((y + $2)) click 1
-    sleep 0.3
-}
-record() { tr -d '\r' < "$E2E_APP/vakto.dat" | awk -F'\t' -v n="$1" 'NR > 2 && ++i == n { print $2 ":" $3 ":" $4 }'; }
-# The program's windows other than the main one (message boxes).
-boxes() {
-    local id bw
-    for id in $(xdotool search --onlyvisible --name '^Vakto$' 2> /dev/null || true); do
-        read -r _ _ bw _ < <(geometry "$id")
-        [[ "$bw" != 385 ]] && echo "$id"
-    done
-    return 0
-}
-has_box() { [[ -n $(boxes) ]]; }
 
 # Record 5 as an earlier version stored a pasted name: "Old", NUL, "Name", U+0085 (C2 85), "!".
 {
