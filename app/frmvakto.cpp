@@ -24,6 +24,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 const QColor DescBack(41, 59, 93);
@@ -149,7 +150,7 @@ void FrmVakto::sync(bool now) {
     changed |= focusRingChange();
     // A tick's changes go to the X server at once; what cannot go that way Qt repaints. Under the
     // Wayland sub-surface every change goes to it, or it would hide the change.
-    if ((now || m_wl) && !changed.isEmpty()) changed = showDirect(changed);
+    if ((now || m_wl) && !(changed.isEmpty() && m_x11Late.isEmpty())) changed = showDirect(changed);
     if (!changed.isEmpty()) {
         if (now)
             repaint(changed);
@@ -338,18 +339,22 @@ QRegion FrmVakto::showDirect(const QRegion& changes) {
         return rest;
     }
     X11Output* out = directOutput();
-    if (!out) return changes;
+    // What the server could not take at an earlier tick goes now, with the pixels of now.
+    const QRegion todo = changes | std::exchange(m_x11Late, QRegion());
+    if (!out) return todo;
     QRegion rest;
-    bool sent = false;
-    for (const QRect& r : changes) {
+    bool tried = false;
+    for (const QRect& r : todo) {
         if (!compose(r)) {
             rest |= r;
             continue;
         }
-        out->put(ToDevice(r, m_scale), m_scratch.data());
-        sent = true;
+        tried = true;
+        // Once one place waits for the server, the others of this tick wait with it: the screen
+        // then shows one whole tick or the other, not a hand at both places.
+        if (!m_x11Late.isEmpty() || !out->put(ToDevice(r, m_scale), m_scratch.data())) m_x11Late |= r;
     }
-    if (sent) out->flush();
+    if (tried) out->flush();
     return rest;
 }
 

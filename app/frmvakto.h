@@ -81,6 +81,9 @@ private:
     bool m_dragCursor = false;
     std::unique_ptr<X11Output> m_x11; // null where the window is not on X11 or not plain 32-bit
     bool m_x11Tried = false;
+    // Changed places the X server was not ready to take (it had not caught up with the shared
+    // memory they needed); they go with the next tick. Window pixels.
+    QRegion m_x11Late;
     // Over the dial and the digits, where the tick changes pixels; null where the window is not on
     // Wayland, is scaled, or is hidden.
     std::unique_ptr<WaylandOutput> m_wl;

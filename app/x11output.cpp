@@ -1,7 +1,7 @@
 #include "app/x11output.h"
 
-#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
@@ -12,10 +12,11 @@
 #include <unistd.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h> // xcb_poll_for_reply
+
+Q_LOGGING_CATEGORY(lcOutput, "vakto.output", QtWarningMsg)
 
 namespace {
-constexpr quint32 Frames = 4; // frames in the shared ring
-
 // True when the window's visual stores red, green and blue in bits 16-23, 8-15 and 0-7 of a pixel.
 bool RgbVisual(const xcb_setup_t* setup, xcb_visualid_t visual) {
     for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s))
@@ -60,11 +61,13 @@ std::unique_ptr<X11Output> X11Output::create(QWindow* window) {
     // In 4-byte units; BIG-REQUESTS, where the server has it, raises the limit.
     const quint32 maxBytes = xcb_get_maximum_request_length(c) * 4u;
     std::unique_ptr<X11Output> out(new X11Output(c, id, depth, maxBytes));
+    // One frame of the whole window: each half holds the puts of a great many ticks (a tick changes a
+    // few kilobytes), and a put larger than a half, as a whole window, goes over the connection.
     if (!qEnvironmentVariableIsSet("VAKTO_NO_SHM")) out->attachShared(pixels * 4u);
     return out;
 }
 
-void X11Output::attachShared(quint32 frameBytes) {
+void X11Output::attachShared(quint32 bytes) {
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(m_c, &xcb_shm_id);
     if (!ext || !ext->present) return;
     xcb_shm_query_version_reply_t* v = xcb_shm_query_version_reply(m_c, xcb_shm_query_version(m_c), nullptr);
@@ -73,7 +76,12 @@ void X11Output::attachShared(quint32 frameBytes) {
     if (!fds) return;
     const int fd = ::memfd_create("vakto-x11", MFD_CLOEXEC);
     if (fd < 0) return;
-    const std::size_t size = std::size_t(frameBytes) * Frames;
+    const quint32 half = bytes / Halves / 4u * 4u; // whole pixels
+    if (half == 0) {
+        ::close(fd);
+        return;
+    }
+    const std::size_t size = std::size_t(half) * Halves;
     void* base = ::ftruncate(fd, off_t(size)) == 0 ? ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
                                                    : MAP_FAILED;
     if (base == MAP_FAILED) {
@@ -90,7 +98,7 @@ void X11Output::attachShared(quint32 frameBytes) {
     }
     m_seg = seg;
     m_base = static_cast<quint8*>(base);
-    m_frameBytes = frameBytes;
+    m_halfBytes = half;
 }
 
 X11Output::X11Output(xcb_connection_t* c, quint32 window, quint8 depth, quint32 maxRequestBytes)
@@ -102,54 +110,93 @@ X11Output::X11Output(xcb_connection_t* c, quint32 window, quint8 depth, quint32 
 
 X11Output::~X11Output() {
     if (!xcb_connection_has_error(m_c)) {
+        // The server reads what was put before the detach; the segment lives on in its mapping.
         if (m_seg) xcb_shm_detach(m_c, m_seg);
         xcb_free_gc(m_c, m_gc);
     }
-    if (m_base) ::munmap(m_base, std::size_t(m_frameBytes) * Frames);
+    for (Fence& f : m_fence)
+        if (f.owed) xcb_discard_reply(m_c, f.sequence);
+    if (m_base) ::munmap(m_base, std::size_t(m_halfBytes) * Halves);
 }
 
-bool X11Output::putShared(const QRect& r, const quint32* pixels) {
+// The server reads a put's pixels from the segment only when it handles the request, which may be
+// much later than it was sent: a stalled server (stopped, swapped out, busy with another client) has
+// them queued. Memory that a sent put uses may be written again only once the server has answered a
+// request sent after it: it handles one client's requests in order. Puts go one after the other into
+// one half; leaving it sends such a request (a fence: GetInputFocus, whose reply is 32 bytes) and
+// enters the other half, whose own fence went out when it was left, half a lap of puts ago. While
+// the server keeps up that reply has long arrived, so the ticks never wait and the only wakeup is
+// Qt's event thread reading one reply a half (a few every minute). Where it has not, the put is
+// refused, nothing is written and nothing more is sent until it has: the caller tries again later.
+X11Output::Shared X11Output::putShared(const QRect& r, const quint32* pixels) {
     const quint32 bytes = quint32(r.width()) * quint32(r.height()) * 4u;
-    if (!m_seg || m_used + bytes > m_frameBytes) return false;
-    if (m_used == 0) {
-        // A frame is written again four flushes after it was sent: at the tick's pace four
-        // seconds, long after the server took its pixels (it reads them as it handles the request,
-        // and nothing tells us when: a completion event would wake the program once more a
-        // frame). Flushes in quick succession (a burst of repaints) wait for the server instead.
-        const qint64 now = QDeadlineTimer::current().deadline();
-        if (now - m_flushedMs[m_frame] < 500)
-            std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); // a round trip
+    if (!m_seg || bytes > m_halfBytes) return Shared::Unfit;
+    // A half whose fence has gone out is closed: a put after the fence would not be covered by it.
+    if (m_used + bytes > m_halfBytes || m_fence[m_half].owed) {
+        Fence& left = m_fence[m_half];
+        if (!left.owed) {
+            left.sequence = xcb_get_input_focus(m_c).sequence;
+            left.owed = true;
+        }
+        const quint32 next = (m_half + 1) % Halves;
+        if (!isFree(next)) {
+            if (!m_waiting) qCDebug(lcOutput) << "the X server is behind: puts wait for it";
+            m_waiting = true;
+            return Shared::Busy;
+        }
+        if (m_waiting) qCDebug(lcOutput) << "the X server has caught up";
+        m_waiting = false;
+        m_half = next;
+        m_used = 0;
     }
-    const quint32 offset = m_frame * m_frameBytes + m_used;
+    const quint32 offset = m_half * m_halfBytes + m_used;
     std::memcpy(m_base + offset, pixels, bytes);
     xcb_shm_put_image(m_c, m_window, m_gc, quint16(r.width()), quint16(r.height()), 0, 0, quint16(r.width()),
                       quint16(r.height()), qint16(r.x()), qint16(r.y()), m_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_seg,
                       offset);
     m_used += bytes;
+    return Shared::Sent;
+}
+
+bool X11Output::isFree(quint32 half) {
+    Fence& f = m_fence[half];
+    if (!f.owed) return true;
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    // Never blocks: looks at what has been read (Qt's event thread reads the socket), or reads what
+    // is there. A broken connection counts as an answer: nothing is drawn any more.
+    if (!xcb_poll_for_reply(m_c, f.sequence, &reply, &error)) return false;
+    std::free(reply);
+    std::free(error);
+    f.owed = false;
     return true;
 }
 
-void X11Output::put(const QRect& r, const quint32* pixels) {
-    if (r.isEmpty() || putShared(r, pixels)) return;
+bool X11Output::put(const QRect& r, const quint32* pixels) {
+    if (r.isEmpty()) return true;
+    switch (putShared(r, pixels)) {
+    case Shared::Sent:
+        return true;
+    case Shared::Busy:
+        return false;
+    case Shared::Unfit:
+        break;
+    }
     const auto rowBytes = quint32(r.width()) * 4u;
     const quint32 room = m_maxRequestBytes > sizeof(xcb_put_image_request_t)
                              ? m_maxRequestBytes - quint32(sizeof(xcb_put_image_request_t))
                              : 0;
     const int rowsPerPut = int(std::min<quint32>(room / rowBytes, quint32(r.height())));
-    if (rowsPerPut < 1) return; // a row wider than a request: nothing this window ever sends
+    if (rowsPerPut < 1) return true; // a row wider than a request: nothing this window ever sends
     for (int y = 0; y < r.height(); y += rowsPerPut) {
         const int rows = std::min(rowsPerPut, r.height() - y);
         xcb_put_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, m_gc, quint16(r.width()), quint16(rows), qint16(r.x()),
                       qint16(r.y() + y), 0, m_depth, rowBytes * quint32(rows),
                       reinterpret_cast<const quint8*>(pixels + std::ptrdiff_t(y) * r.width()));
     }
+    return true;
 }
 
 void X11Output::flush() {
-    if (m_used) {
-        m_flushedMs[m_frame] = QDeadlineTimer::current().deadline();
-        m_frame = (m_frame + 1) % Frames;
-        m_used = 0;
-    }
     xcb_flush(m_c);
 }

@@ -29,8 +29,10 @@ public:
     X11Output& operator=(const X11Output&) = delete;
 
     // `r` in device pixels of the native window; `pixels` holds r.width() * r.height() words, row after row. Split into
-    // several requests when it would exceed the server's request size.
-    void put(const QRect& r, const quint32* pixels);
+    // several requests when it would exceed the server's request size. False, with nothing sent, while the server
+    // has not yet shown it is done with the shared memory this put would be written into (it is stalled or far
+    // behind): the caller puts `r` again later, with the pixels of then.
+    bool put(const QRect& r, const quint32* pixels);
     // Hands what was put to the server.
     void flush();
     // The X window this output draws into.
@@ -39,19 +41,28 @@ public:
 private:
     X11Output(xcb_connection_t* c, quint32 window, quint8 depth, quint32 maxRequestBytes);
     // A segment shared with the server, when it offers one (a local server with MIT-SHM 1.2).
-    void attachShared(quint32 frameBytes);
-    bool putShared(const QRect& r, const quint32* pixels);
+    void attachShared(quint32 bytes);
+    enum class Shared { Sent, Unfit, Busy };
+    Shared putShared(const QRect& r, const quint32* pixels);
+    // True once the server has answered the fence sent when `half` was last left, or none is owed.
+    bool isFree(quint32 half);
 
     xcb_connection_t* m_c;
     quint32 m_window;
     quint32 m_gc;
     quint8 m_depth;
     quint32 m_maxRequestBytes;
-    // The shared segment: a ring of frames, one per flush; see putShared.
+    // The shared segment: two halves written in turn, puts packed one after the other; see putShared.
+    static constexpr quint32 Halves = 2;
     quint32 m_seg = 0;
     quint8* m_base = nullptr;
-    quint32 m_frameBytes = 0;
-    quint32 m_frame = 0;
-    quint32 m_used = 0;
-    qint64 m_flushedMs[4] = {};
+    quint32 m_halfBytes = 0;
+    quint32 m_half = 0; // the half being written
+    quint32 m_used = 0; // its bytes taken by puts since it was entered
+    struct Fence {
+        quint32 sequence = 0; // of a request with a reply, sent after the half's last put
+        bool owed = false;    // sent and its reply not yet seen
+    };
+    Fence m_fence[Halves];
+    bool m_waiting = false; // puts were refused since the last one sent
 };

@@ -14,9 +14,16 @@
 #include "tests/support/harness.h"
 #include "tray/traymenu.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QtTest>
+#include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <sys/socket.h>
+#include <thread>
+#include <xcb/xcb.h>
 
 namespace {
 struct Real {
@@ -101,6 +108,63 @@ QImage OnScreen(QWidget* w, const QImage& expected) {
         for (int x = 0; x + expected.width() <= screen.width(); ++x)
             if (fits(x, y)) return screen.copy(QRect(QPoint(x, y), expected.size()));
     return QImage();
+}
+
+// The X server of this program's connection stopped (SIGSTOP) while it lives, as a desktop stalls
+// when it is swapped out or busy; its process is the connection's peer. Should the program wait for
+// the stopped server, a guard lets the server go after a minute, so the test ends and says so.
+class StoppedServer {
+public:
+    StoppedServer() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (!x11 || getsockopt(xcb_get_file_descriptor(x11->connection()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+            return;
+        m_pid = peer.pid;
+        if (::kill(m_pid, SIGSTOP) != 0) {
+            m_pid = 0;
+            return;
+        }
+        m_guard = std::thread([this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_done.wait_for(lock, std::chrono::minutes(1), [this] { return m_ended; })) {
+                m_rescued = true;
+                ::kill(m_pid, SIGCONT);
+            }
+        });
+    }
+    ~StoppedServer() { resume(); }
+    bool stopped() const { return m_pid > 0; }
+    // Lets the server run again; true unless the guard had to.
+    bool resume() {
+        if (m_pid <= 0) return true;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_ended = true;
+        }
+        m_done.notify_one();
+        m_guard.join();
+        ::kill(m_pid, SIGCONT);
+        m_pid = 0;
+        return !m_rescued;
+    }
+
+private:
+    pid_t m_pid = 0;
+    std::thread m_guard;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_ended = false;
+    bool m_rescued = false;
+};
+
+// Waits until the X server has handled every request sent so far, and the program has read every
+// reply to them.
+void WaitForServer() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11->connection();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 int DifferentPixels(const QImage& a, const QImage& b) {
@@ -188,22 +252,31 @@ void TestMainWindow::screenMatchesAFullPaintEverySecond_data() {
     QTest::addColumn<int>("away");     // then seconds hidden (in the tray) or minimised, no tick meanwhile
     QTest::addColumn<bool>("tray");    // hidden and shown by the tray; else minimised and restored
     QTest::addColumn<QString>("keys"); // typed first: the focus ring where the tick paints
-    QTest::newRow("10:15:20, across a minute") << QTime(10, 15, 20) << 45 << 0 << false << 0 << false << "";
+    QTest::addColumn<int>("stalled");  // then seconds ticked while the X server is stopped
+    QTest::newRow("10:15:20, across a minute") << QTime(10, 15, 20) << 45 << 0 << false << 0 << false << "" << 0;
     QTest::newRow("10:59:50, across the hour, a timer running")
-        << QTime(10, 59, 50) << 15 << 3 << false << 0 << false << "";
-    QTest::newRow("10:15:20, then covered and uncovered") << QTime(10, 15, 20) << 5 << 0 << true << 0 << false << "";
+        << QTime(10, 59, 50) << 15 << 3 << false << 0 << false << "" << 0;
+    QTest::newRow("10:15:20, then covered and uncovered")
+        << QTime(10, 15, 20) << 5 << 0 << true << 0 << false << "" << 0;
     // Asleep, no tick came; back at 10:18:57 it shows that second at once.
     QTest::newRow("10:15:20, in the tray, shown again mid-minute")
-        << QTime(10, 15, 20) << 2 << 5 << false << 215 << true << "";
+        << QTime(10, 15, 20) << 2 << 5 << false << 215 << true << "" << 0;
     QTest::newRow("10:15:20, minimised, restored mid-minute")
-        << QTime(10, 15, 20) << 2 << 5 << false << 215 << false << "";
+        << QTime(10, 15, 20) << 2 << 5 << false << 215 << false << "" << 0;
     // The punch button lies on the dial, whose hands change every second.
     QTest::newRow("10:59:50, the focus ring on the punch button, a timer running")
-        << QTime(10, 59, 50) << 15 << 3 << false << 0 << false << "Tab*17";
+        << QTime(10, 59, 50) << 15 << 3 << false << 0 << false << "Tab*17" << 0;
     QTest::newRow("10:15:20, the focus ring on the centre, where the hands meet")
-        << QTime(10, 15, 20) << 5 << 0 << false << 0 << false << "Shift+Tab*3";
+        << QTime(10, 15, 20) << 5 << 0 << false << 0 << false << "Shift+Tab*3" << 0;
     QTest::newRow("10:15:20, the focus ring from the centre to the announcer")
-        << QTime(10, 15, 20) << 5 << 0 << false << 0 << false << "Shift+Tab*3 Tab";
+        << QTime(10, 15, 20) << 5 << 0 << false << 0 << false << "Shift+Tab*3 Tab" << 0;
+    // Each tick's pixels go to the server in shared memory, which it reads only when it handles the
+    // request: a minute of ticks, across the minute, fills that memory over and over; five minutes
+    // more than the connection's socket holds, were the program to go on sending.
+    QTest::newRow("10:15:20, the X server stopped for a minute")
+        << QTime(10, 15, 20) << 1 << 0 << false << 0 << false << "" << 60;
+    QTest::newRow("10:15:20, the X server stopped for five minutes")
+        << QTime(10, 15, 20) << 1 << 0 << false << 0 << false << "" << 300;
 }
 
 void TestMainWindow::screenMatchesAFullPaintEverySecond() {
@@ -218,6 +291,8 @@ void TestMainWindow::screenMatchesAFullPaintEverySecond() {
     QFETCH(int, away);
     QFETCH(bool, tray);
     QFETCH(QString, keys);
+    QFETCH(int, stalled);
+    if (stalled && QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("an X server's stall");
     Real r(start);
     QVERIFY(Startup(*r.v));
     if (timer) StartTimer(*r.v, std::int16_t(timer));
@@ -234,6 +309,23 @@ void TestMainWindow::screenMatchesAFullPaintEverySecond() {
     };
     const auto at = [&r] { return r.clock.t.time().toString(QStringLiteral("hh:mm:ss")); };
     for (int i = 1; i <= seconds; ++i) {
+        r.clock.advance(1);
+        r.shell->tickNow();
+        QCoreApplication::processEvents();
+        const int diff = stale();
+        QVERIFY2(diff == 0, qPrintable(QStringLiteral("%1 pixels stale at %2").arg(diff).arg(at())));
+    }
+    if (stalled) {
+        StoppedServer server;
+        QVERIFY(server.stopped());
+        for (int i = 0; i < stalled; ++i) {
+            r.clock.advance(1);
+            r.shell->tickNow();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(server.resume(), "the window waited for the stopped X server");
+        // Running again, the server works through what queued up; the next tick shows that second.
+        WaitForServer();
         r.clock.advance(1);
         r.shell->tickNow();
         QCoreApplication::processEvents();

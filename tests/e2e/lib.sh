@@ -38,7 +38,8 @@ e2e_setup() {
     # -displayfd picks a free display number and tells it once the server is ready.
     exec 3> >(cat > "$E2E_TMP/display")
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
+    E2E_XVFB_PID=$!
+    E2E_PIDS+=($E2E_XVFB_PID)
     local i
     for i in $(seq 100); do
         [[ -s "$E2E_TMP/display" ]] && break
