@@ -213,3 +213,28 @@ boxes() {
     return 0
 }
 has_box() { [[ -n $(boxes) ]]; }
+
+# A private audio server with one null sink ("nullsink", recorded through nullsink.monitor), in the
+# foreground so that its PID (PULSE_PID) is the test's to signal; started again on the same folder
+# it is the same server to the program.
+pulse_env() {
+    export HOME=$E2E_TMP/home
+    mkdir -p "$HOME"
+    export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse
+    export PULSE_STATE_PATH=$E2E_TMP/pulse-state
+    export PULSE_SERVER=unix:$PULSE_RUNTIME_PATH/native
+}
+pulse_up() { pactl info > /dev/null 2>&1; }
+start_pulse() {
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-native-protocol-unix \
+        -L "module-null-sink sink_name=nullsink" >> "$E2E_TMP/pulse.log" 2>&1 &
+    PULSE_PID=$!
+    E2E_PIDS+=($PULSE_PID)
+    wait_for 100 pulse_up || fail "the audio server did not start: $(cat "$E2E_TMP/pulse.log")"
+}
+
+# Waits for the program's main window; sets win, x, y, w, h.
+find_main_window() {
+    win=$(wait_window Vakto 15) || fail "the main window did not appear: $(cat "$E2E_TMP/vakto.out")"
+    read -r x y w h < <(geometry "$win")
+}

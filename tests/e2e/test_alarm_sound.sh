@@ -7,19 +7,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
 # A private audio server with one null sink, recorded through its monitor.
-export HOME=$E2E_TMP/home
-mkdir -p "$HOME"
-export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse
-export PULSE_STATE_PATH=$E2E_TMP/pulse-state
-export PULSE_SERVER=unix:$PULSE_RUNTIME_PATH/native
-pulseaudio -D -n --exit-idle-time=-1 -L module-native-protocol-unix -L "module-null-sink sink_name=nullsink" \
-    > "$E2E_TMP/pulse.log" 2>&1 || fail "pulseaudio did not start: $(cat "$E2E_TMP/pulse.log")"
-for i in $(seq 50); do
-    [[ -s "$PULSE_RUNTIME_PATH/pid" ]] && pactl info > /dev/null 2>&1 && break
-    sleep 0.1
-done
-[[ -s "$PULSE_RUNTIME_PATH/pid" ]] && E2E_PIDS+=("$(cat "$PULSE_RUNTIME_PATH/pid")")
-pactl info > /dev/null 2>&1 || fail "the audio server does not answer"
+pulse_env
+start_pulse
 
 # The announcer starts at 15 minutes and would ring first if the run crossed a quarter hour: the
 # program's clock starts at 10:03:00 each time, the real one's pace.

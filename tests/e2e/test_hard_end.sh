@@ -12,14 +12,8 @@ start_fast() {
     LD_PRELOAD=$FAKETIME_LIB FAKETIME="@$1 x10" "$E2E_APP/vakto" > "$E2E_TMP/vakto.out" 2>&1 &
     VAKTO_PID=$!
     E2E_PIDS+=($VAKTO_PID)
-    win=$(wait_window Vakto 15) || fail "the main window did not appear: $(cat "$E2E_TMP/vakto.out")"
-    read -r x y w h < <(geometry "$win")
+    find_main_window
 }
-click() {
-    xdotool mousemove $((x + $1)) $((y + $2)) click 1
-    sleep 0.2
-}
-record() { tr -d '\r' < "$E2E_APP/vakto.dat" | awk -F'\t' -v n="$1" 'NR > 2 && ++i == n { print $2 ":" $3 ":" $4 }'; }
 record_is() { [[ $(record 3) == "$1" ]]; }
 
 start_tray

@@ -7,21 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-export HOME=$E2E_TMP/home
-mkdir -p "$HOME"
-export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse
-export PULSE_STATE_PATH=$E2E_TMP/pulse-state
-export PULSE_SERVER=unix:$PULSE_RUNTIME_PATH/native
-
-pulse_up() { pactl info > /dev/null 2>&1; }
-# A server in the foreground, so that its PID is ours to signal; a restart uses the same folder.
-start_pulse() {
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-native-protocol-unix \
-        -L "module-null-sink sink_name=nullsink" >> "$E2E_TMP/pulse.log" 2>&1 &
-    PULSE_PID=$!
-    E2E_PIDS+=($PULSE_PID)
-    wait_for 100 pulse_up || fail "the audio server did not start: $(cat "$E2E_TMP/pulse.log")"
-}
+pulse_env
 start_pulse
 
 # The clock starts at 10:03:00 and runs at the real pace: no quarter hour (the announcer) is crossed.

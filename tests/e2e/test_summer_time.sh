@@ -8,7 +8,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 need_faketime
 
-record() { tr -d '\r' < "$E2E_APP/vakto.dat" | awk -F'\t' -v n="$1" 'NR > 2 && ++i == n { print $2 ":" $3 ":" $4 }'; }
 # Minutes of project 3 in the ledger.
 minutes() { record 3 | awk -F: '{ print $1 * 60 + $2 }'; }
 at_least() { [[ $(minutes) -ge $1 ]]; }
@@ -16,16 +15,10 @@ at_least() { [[ $(minutes) -ge $1 ]]; }
 start_tray
 # 00:58:30 UTC is 02:58:30 summer time, a minute and a half before the switch; as seconds since 1970
 # so that the hour shown twice leaves no doubt which 02:58 is meant.
-TZ=Europe/Berlin LD_PRELOAD=$FAKETIME_LIB FAKETIME_FMT=%s FAKETIME="@$(date -u -d '2026-10-25 00:58:30' +%s) x20" \
-    "$E2E_APP/vakto" > "$E2E_TMP/vakto.out" 2>&1 &
-VAKTO_PID=$!
-E2E_PIDS+=($VAKTO_PID)
-win=$(wait_window Vakto 15) || fail "the main window did not appear: $(cat "$E2E_TMP/vakto.out")"
-read -r x y w h < <(geometry "$win")
-click() {
-    xdotool mousemove $((x + $1)) $((y + $2)) click 1
-    sleep 0.1
-}
+E2E_VAKTO_ENV=(TZ=Europe/Berlin LD_PRELOAD=$FAKETIME_LIB FAKETIME_FMT=%s
+    "FAKETIME=@$(date -u -d '2026-10-25 00:58:30' +%s) x20")
+start_vakto
+find_main_window
 start=$(minutes)
 click 87 47   # project button 3
 click 263 142 # punch on
