@@ -123,7 +123,7 @@ bool KeyPress(Vakto& v, Key key) {
                                   ? QPoint(v.ports.window.size().width() / 2, v.ports.window.size().height() / 2)
                                   : r.bottomRight() + QPoint(1, 1);
             v.app.trayBusy = -1;
-            const int chosen = v.ports.tray.popupMenu(v.ports.window.pos() + at);
+            const int chosen = v.ports.tray.popupMenu(v.ports.window.pos() + at, true);
             v.app.trayBusy = 0;
             RunMenuItem(v, chosen);
         }

@@ -82,7 +82,9 @@ public:
     virtual bool trayPresent() const = 0;
     // Opens the tray menu with its right edge at the given screen point and blocks until it closes.
     // Returns the index of the chosen item in DepotModel::mnuTray, or -1 when nothing was chosen.
-    virtual int popupMenu(QPoint at) = 0;
+    // `keyboard`: opened by a key, so its first item is chosen at once (a reader says it, the arrows
+    // go on from it), as keyboard menus open.
+    virtual int popupMenu(QPoint at, bool keyboard) = 0;
 };
 
 // The main window and the other top-level windows as the core sees them.

@@ -396,7 +396,7 @@ void TestTray::realMenuAsTheUserSeesIt() {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());
     });
     const QPoint at(700, 300);
-    const int chosen = r.tray.popupMenu(at);
+    const int chosen = r.tray.popupMenu(at, false);
     QCOMPARE(chosen, int(mnuAbout));
     // The alarm is off after start-up, so the first item offers to switch it on.
     QCOMPARE(texts, (QStringList{"Alarm ON", "Alarm &ON", "Alarm O&FF", "-", "&Show Vakto", "&About", "-", "E&xit"}));
@@ -526,12 +526,14 @@ void TestTray::menuFromTheKeyboard() {
         QTest::keyClick(w, Qt::Key_Tab);
     QRect menuAt;
     QStringList texts;
+    QString active; // the item chosen as the menu opened: what a reader says first
     bool opened = false;
     QTimer::singleShot(200, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         opened = true;
         menuAt = menu->geometry();
+        if (menu->activeAction()) active = menu->activeAction()->text();
         for (QAction* a : menu->actions())
             if (!a->isSeparator() && a->isVisible()) texts << a->text();
         if (choose.isEmpty())
@@ -547,6 +549,7 @@ void TestTray::menuFromTheKeyboard() {
     }
     QVERIFY(opened);
     QCOMPARE(texts, (QStringList{"Alarm ON", "&Show Vakto", "&About", "E&xit"}));
+    QCOMPARE(active, QStringLiteral("Alarm ON"));
     // Below the focused preset, its right edge at the preset's.
     const QRect p = AccessRect(r.v, preset);
     QCOMPARE(menuAt.right() + 1, w->mapToGlobal(p.bottomRight()).x() + 1);

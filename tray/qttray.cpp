@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 #include <qpa/qplatformnativeinterface.h>
 
@@ -189,7 +190,7 @@ bool QtTray::isShown() const {
     return m_icon && m_icon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-int QtTray::popupMenu(QPoint at) {
+int QtTray::popupMenu(QPoint at, bool keyboard) {
     const auto& items = m_shell->vakto().depot.mnuTray;
     QMenu menu;
     menu.setObjectName(QStringLiteral("mnuTray"));
@@ -204,6 +205,16 @@ int QtTray::popupMenu(QPoint at) {
     }
     // The menu's right edge at the pointer: it opens to the left, as trays at the screen's right expect.
     const QPoint topLeft(at.x() - menu.sizeHint().width(), at.y());
+    if (keyboard) {
+        // Once shown: the item chosen is what a reader announces, and where the arrows start.
+        QTimer::singleShot(0, &menu, [&menu] {
+            for (QAction* a : menu.actions())
+                if (!a->isSeparator() && a->isVisible() && a->isEnabled()) {
+                    menu.setActiveAction(a);
+                    break;
+                }
+        });
+    }
     QAction* chosen = menu.exec(topLeft);
     return chosen ? chosen->data().toInt() : -1;
 }

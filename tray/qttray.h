@@ -35,7 +35,7 @@ public:
     void remove() override;
     bool isShown() const override;
     bool trayPresent() const override;
-    int popupMenu(QPoint at) override;
+    int popupMenu(QPoint at, bool keyboard) override;
 
     QSystemTrayIcon* icon() { return m_icon; }
     // Delivers a platform activation to the core as a tray message, then repaints.

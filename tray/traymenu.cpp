@@ -25,7 +25,7 @@ void TrayStep(Vakto& v, const MouseEv& e) {
         ShowMainWindow(v, false);
         break;
     case TrayRightUp:
-        RunMenuItem(v, v.ports.tray.popupMenu(v.ports.window.cursorPos()));
+        RunMenuItem(v, v.ports.tray.popupMenu(v.ports.window.cursorPos(), false));
         break;
     default:
         break;

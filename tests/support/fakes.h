@@ -114,7 +114,9 @@ public:
     }
     bool isShown() const override { return shown; }
     bool trayPresent() const override { return available; }
-    int popupMenu(QPoint at) override {
+    bool menuByKeyboard = false;
+    int popupMenu(QPoint at, bool keyboard) override {
+        menuByKeyboard = keyboard;
         ++menuOpened;
         menuAt = at;
         if (whileMenuOpen) whileMenuOpen();
