@@ -1,7 +1,7 @@
 #include "app/files.h"
 
 #include "model/vakto.h"
-#include "punch/ledger.h"
+#include "punch/durablefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>

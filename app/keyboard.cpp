@@ -3,6 +3,7 @@
 #include "alarm/alarmsetting.h"
 #include "app/access.h"
 #include "punch/ledger.h"
+#include "punch/punch.h"
 #include "tray/traymenu.h"
 
 #include <algorithm>

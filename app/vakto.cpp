@@ -20,7 +20,6 @@ Vakto::Vakto(Ports p, QString programFolder) : ports(p) {
     InstallAlarmSettingHandlers(*this);
     InstallAnnouncerHandlers(*this);
     InstallPunchHandlers(*this);
-    InstallLedgerHandlers(*this);
     InstallAboutHandlers(*this);
     BuildAccessModel(*this);
 }

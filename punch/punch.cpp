@@ -12,6 +12,12 @@ void OnPunchClick(Vakto& v, int, const MouseEv&) {
 void OnProjectPress(Vakto& v, int index, const MouseEv&) {
     ProjectButtonPress(v, index);
 }
+void OnLabelClick(Vakto& v, int, const MouseEv&) {
+    OpenDescriptionEditor(v);
+}
+void OnConfirmClick(Vakto& v, int, const MouseEv&) {
+    CommitDescription(v);
+}
 
 } // namespace
 
@@ -99,8 +105,50 @@ void ProjectButtonPress(Vakto& v, int k) {
     }
 }
 
+void OpenDescriptionEditor(Vakto& v) {
+    if (v.punch.punchMinutes != PunchOff) return;
+    const ProjectRec* rec = SelectedRecord(v);
+    if (!rec) return;
+    SetVisible(v.main.txtDescription, true);
+    SetText(v.main.txtDescription, rec->name);
+    SetVisible(v.main.imgDescription, true);
+}
+
+void CommitDescription(Vakto& v) {
+    ProjectRec* rec = SelectedRecord(v);
+    if (!rec) {
+        // The selection was cleared while the editor was open: keep the typed name for a later commit.
+        v.ports.dialogs.message(QStringLiteral("Select a project first; the name stays in the editor."));
+        return;
+    }
+    const QString name = SanitiseName(v.main.txtDescription.text);
+    // A project whose name changes starts again from 0:00, and the line says so at once.
+    rec->name = name;
+    rec->hours = 0;
+    rec->minutes = 0;
+    SetText(v.main.lblDescription, name + SayProjectTime(v, static_cast<std::int16_t>(v.punch.currentProject - 1)));
+    // A failed save keeps the new name in memory and tries again later, like every other change.
+    SaveProjects(v);
+    if (v.app.ended) return;
+    SetText(v.main.txtDescription, name);
+    SetVisible(v.main.txtDescription, false);
+    SetVisible(v.main.imgDescription, false);
+    SetVisible(v.main.lblDescription, true);
+}
+
+void CancelDescription(Vakto& v) {
+    if (!v.main.txtDescription.visible) return;
+    const ProjectRec* rec = SelectedRecord(v);
+    // The next opening starts from the stored name again, not from what was typed.
+    if (rec) SetText(v.main.txtDescription, rec->name);
+    SetVisible(v.main.txtDescription, false);
+    SetVisible(v.main.imgDescription, false);
+}
+
 void InstallPunchHandlers(Vakto& v) {
     v.main.imgPunch.onClick = OnPunchClick;
     for (int k = 1; k <= 12; ++k)
         v.main.imgPunchUp[static_cast<std::size_t>(k)].onPress = OnProjectPress;
+    v.main.lblDescription.onClick = OnLabelClick;
+    v.main.imgDescription.onClick = OnConfirmClick;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The punch clock: its on/off state, the minute counter and its three small digits, the punch
-// button and the twelve project buttons.
+// button, the twelve project buttons and the description line that shows and renames the selected
+// project.
 #include "model/vakto.h"
 
 // punchMinutes while the punch clock is off.
@@ -16,4 +17,10 @@ void AdjustPunch(Vakto& v, std::int16_t n);
 void ShowPunchMinutes(Vakto& v);
 void PunchButtonClick(Vakto& v);
 void ProjectButtonPress(Vakto& v, int k);
+// Description line: the label click opens the editor, the confirm button commits it.
+void OpenDescriptionEditor(Vakto& v);
+void CommitDescription(Vakto& v);
+// Closes the editor without a change: the record and the line keep their name and time.
+void CancelDescription(Vakto& v);
+// The punch button, the project buttons, the description label and its confirm button.
 void InstallPunchHandlers(Vakto& v);

@@ -3,6 +3,7 @@
 #include "app/files.h"
 #include "app/startup.h"
 #include "punch/ledger.h"
+#include "punch/otherversion.h"
 #include "punch/punch.h"
 #include "tests/support/fakes.h"
 #include "tests/support/harness.h"
