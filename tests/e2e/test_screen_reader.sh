@@ -111,3 +111,5 @@ xdotool type --delay 100 "echo typing on"
 expect "the ring heard while another window has the keyboard" "Alarm 10:0"
 [[ $(xdotool getactivewindow) == "$term" ]] || fail "the ring took the keyboard from the terminal"
 echo "ok: the terminal kept the keyboard through the ring"
+# The whole session as a listener heard it, for the log.
+spoken | sed 's/^/  Orca: /'
