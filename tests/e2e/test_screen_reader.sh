@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A blind user's keyboard session heard through a real screen reader (Orca with espeak-ng): what
 # Orca says after a preset, the announcer, setting mode and an arrow, the keyboard's tray menu and
-# its Escape, and a ring that comes while another window has the keyboard. Every utterance is a
-# line "SPEECH OUTPUT: '...'" of Orca's debug file.
+# its Escape, a ring that comes while another window has the keyboard, and the focused element
+# when the window comes back from that window and from the tray. Every utterance is a line
+# "SPEECH OUTPUT: '...'" of Orca's debug file.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 need_faketime
@@ -57,9 +58,10 @@ expect "Orca started" "."
 start_tray
 E2E_VAKTO_ENV=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LD_PRELOAD=$FAKETIME_LIB "FAKETIME=@2026-12-09 10:03:00"
     FAKETIME_DONT_FAKE_MONOTONIC=1)
+# Marked before the start: openbox may give the new window the keyboard before the test asks.
+mark
 start_vakto
 find_main_window
-mark
 xdotool windowactivate --sync "$win" 2> /dev/null || xdotool windowfocus --sync "$win"
 active_is() { [[ $(xdotool getactivewindow 2> /dev/null) == "$1" ]]; }
 wait_for 100 active_is "$win" || fail "the main window did not become active"
@@ -111,5 +113,30 @@ xdotool type --delay 100 "echo typing on"
 expect "the ring heard while another window has the keyboard" "Alarm 10:0"
 [[ $(xdotool getactivewindow) == "$term" ]] || fail "the ring took the keyboard from the terminal"
 echo "ok: the terminal kept the keyboard through the ring"
+# Back to the window: the reader says the window and then its focused element. Hidden to the
+# tray and shown by a click on the icon, the same.
+mark
+xdotool windowactivate --sync "$win" 2> /dev/null || xdotool windowfocus --sync "$win"
+wait_for 100 active_is "$win" || fail "the main window did not become active again"
+expect "back in the window, the focus said again" "Alarm check box"
+key $(printf 'Tab %.0s' $(seq 6))
+expect "Tab round to the hide button" "Hide to tray"
+key space
+hidden() { ! xwininfo -id "$win" 2> /dev/null | grep -q IsViewable; }
+wait_for 100 hidden || fail "Space on 'Hide to tray' did not hide the window"
+icon_at() {
+    # The program's other window of its own class, embedded in the tray: "id WxH+x+y +absx+absy".
+    local line
+    line=$(xwininfo -root -tree 2> /dev/null | grep '("vakto" "Vakto")' | grep -v "$(printf '0x%x' "$win")" | head -1)
+    [[ -n $line ]] || return 1
+    awk '{split($(NF-1), s, /[x+]/); split($NF, a, "+"); print a[2] + int(s[1] / 2), a[3] + int(s[2] / 2)}' <<< "$line"
+}
+icon=$(icon_at) || fail "no tray icon to click: $(xwininfo -root -tree | grep -i -e vakto -e trayer)"
+read -r ix iy <<< "$icon"
+mark
+xdotool mousemove "$ix" "$iy" click 1
+wait_for 100 active_is "$win" || fail "a click on the tray icon did not bring the window back active"
+expect "shown from the tray, the focus said again" "Hide to tray push button"
+
 # The whole session as a listener heard it, for the log.
 spoken | sed 's/^/  Orca: /'
