@@ -54,8 +54,9 @@ const QDBusArgument& operator>>(const QDBusArgument& a, AtspiRef& r) {
 // cannot speak (Orca stops listening to that object after one). So the words go out here as a
 // correctly formed description change of the focused object, sent over the bridge's own
 // connection from the object path the bridge gives that interface, so that a reader finds the
-// object it already knows. A second change with no text at once tells the reader's cache to ask
-// for the real description again. Nothing is sent where another bridge (or none) is in use.
+// object it already knows. A second change at once, carrying a number rather than a text, is not
+// spoken and makes the reader's cache ask for the real description again (a text would stay
+// there as the object's description). Nothing is sent where another bridge (or none) is in use.
 void SayOverAtspi(QAccessibleInterface* from, const QString& text) {
     QPlatformIntegration* pi = QGuiApplicationPrivate::platformIntegration();
     QPlatformAccessibility* a = pi ? pi->accessibility() : nullptr;
