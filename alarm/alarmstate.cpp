@@ -50,7 +50,15 @@ void SetAlarmState(Vakto& v, std::int16_t off) {
 
 void SoundAlarm(Vakto& v, Ring ring) {
     PlaySound(v, QStringLiteral("alarm"), 1, ring);
+    if (!v.alarmWin.open) v.alarmWin.chime = ring == Ring::Announcer;
     OpenAlarmWindow(v);
+}
+
+QString AlarmWindowName(const Vakto& v) {
+    const QString at = RowTime(v.alarmWin.imgTime);
+    if (at.isEmpty()) return QStringLiteral("Alarm");
+    // The announcer's chime comes often: the time alone, which is all it tells.
+    return v.alarmWin.chime ? at : QStringLiteral("Alarm ") + at;
 }
 
 QString RingDescription(Ring ring) {

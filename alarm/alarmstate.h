@@ -9,6 +9,9 @@ void BlankCountdown(Vakto& v);
 // Who rings: the sound is the same, the desktop's sound settings list the two apart.
 enum class Ring { Alarm, Announcer };
 void SoundAlarm(Vakto& v, Ring ring = Ring::Alarm);
+// What a reader says of the alarm window as it opens: "Alarm 14:17", or the time alone for the
+// interval announcer's chime.
+QString AlarmWindowName(const Vakto& v);
 void PlaySound(Vakto& v, const QString& name, std::int16_t flags, Ring ring = Ring::Alarm);
 // What the sound server is told the ring is.
 QString RingDescription(Ring ring);

@@ -45,8 +45,7 @@ FrmAlarm::FrmAlarm(ShellHub& shell) : QDialog(nullptr), m_shell(shell) {
     for (size_t i = 0; i < m_digits.size(); ++i)
         m_digits[i] = new PictureBox(shell, v.alarmWin.imgTime[i], m_frame);
     // The digits are pictures: a reader hears the time they show from the window's name.
-    const QString at = RowTime(v.alarmWin.imgTime);
-    setAccessibleName(at.isEmpty() ? windowTitle() : QStringLiteral("Alarm %1").arg(at));
+    setAccessibleName(AlarmWindowName(v));
     m_frame->setAccessibleName(accessibleName());
 
     // Created after the frame, so it lies above the frame's lower edge it straddles.

@@ -6,6 +6,7 @@
 #include "digits/digits.h"
 #include "punch/punch.h"
 
+#include <QTime>
 #include <cstring>
 
 namespace {
@@ -158,6 +159,48 @@ QString AccessDescription(const Vakto& v, int item) {
     return QString();
 }
 
+AccessBefore AccessNoteBefore(const Vakto& v) {
+    return {v.alarm.alarmSet != 0, v.punch.punchMinutes};
+}
+
+QString AccessResult(const Vakto& v, int item, const AccessBefore& before) {
+    if (item < 0) return QString();
+    const AccessItem& it = v.access.items[static_cast<std::size_t>(item)];
+    const QString alarm = RowTime(v.main.imgAlarm);
+    const bool on = v.alarm.alarmOff == 0 && !alarm.isEmpty();
+    const QString state = on ? QStringLiteral("alarm on, ") + alarm : QStringLiteral("alarm off");
+    if (Prefixed(it, "preset") || Prefixed(it, "hotspot")) {
+        const int minutes = Prefixed(it, "preset") ? PresetMinutes[Number(it)] : 5 * Number(it);
+        return QStringLiteral("Timer ") + Minutes(minutes) + QStringLiteral(", ") +
+               (on ? QStringLiteral("alarm ") + alarm : state);
+    }
+    if (Is(it, "alarmHeader") || Is(it, "alarmCentre")) {
+        QString s = state;
+        s[0] = s[0].toUpper();
+        return s;
+    }
+    const bool setting = v.alarm.alarmSet != 0;
+    if (Is(it, "alarm") || Prefixed(it, "arrow")) {
+        // In setting mode the digits show the time being edited, which is what an arrow changed.
+        if (setting && !before.setting) return QStringLiteral("Setting the alarm, ") + alarm;
+        if (setting) return alarm;
+        if (before.setting) return QStringLiteral("Setting left, ") + state;
+        return QString();
+    }
+    if (Is(it, "announcer")) return AnnouncerText(v.alarm.announceEvery);
+    const int k = v.punch.currentProject;
+    if (Is(it, "punch")) {
+        const QString project = k > 0 ? QStringLiteral(" project %1").arg(k) : QString();
+        if (v.punch.punchMinutes != PunchOff)
+            return QStringLiteral("Punch clock on") + (k > 0 ? QLatin1Char(',') + project : QString());
+        if (before.punch == PunchOff) return QStringLiteral("Punch clock off");
+        return QStringLiteral("Punch clock off, ") + Minutes(before.punch) + QStringLiteral(" added") +
+               (k > 0 ? QStringLiteral(" to") + project : QString());
+    }
+    if (Prefixed(it, "project")) return ProjectText(v, Number(it));
+    return QString();
+}
+
 QString AccessToolTip(Vakto& v, QPoint at, QRect* area) {
     const Element* e = HitTest(v, at);
     if (!e) return QString();
@@ -184,8 +227,24 @@ QString AccessSummary(const Vakto& v) {
     const QString now = RowTime(v.main.imgTime);
     if (!now.isEmpty()) parts << now;
     const QString alarm = RowTime(v.main.imgAlarm);
-    parts << (v.alarm.alarmOff == 0 && !alarm.isEmpty() ? QStringLiteral("alarm ") + alarm
-                                                        : QStringLiteral("alarm off"));
+    if (v.alarm.alarmOff == 0 && !alarm.isEmpty()) {
+        QString s = QStringLiteral("alarm ") + alarm;
+        // Whole minutes on the clock's face, as a glance at both times would tell; an alarm for a
+        // time already past today is tomorrow's.
+        const QTime at = QTime::fromString(alarm, QStringLiteral("hh:mm"));
+        const QTime clock = QTime::fromString(v.curTime().left(5), QStringLiteral("hh:mm"));
+        if (at.isValid() && clock.isValid()) {
+            const int m = ((at.hour() * 60 + at.minute() - clock.hour() * 60 - clock.minute()) % 1440 + 1440) % 1440;
+            if (m >= 60)
+                s += QStringLiteral(" in ") + Count(m / 60, "hour", "hours") +
+                     (m % 60 ? QLatin1Char(' ') + Minutes(m % 60) : QString());
+            else if (m > 0)
+                s += QStringLiteral(" in ") + Minutes(m);
+        }
+        parts << s;
+    } else {
+        parts << QStringLiteral("alarm off");
+    }
     const int k = v.punch.currentProject;
     if (v.punch.punchMinutes != PunchOff)
         parts << (k > 0 ? QStringLiteral("punch clock on project %1").arg(k) : QStringLiteral("punch clock on"));
@@ -272,16 +331,19 @@ std::vector<AccessChange> AccessChanges(Vakto& v) {
         const bool checked = AccessChecked(v, i);
         const bool visible = AccessVisible(v, i);
         if (!first) {
-            if (visible != s.visible) out.push_back({i, visible ? AccessChange::Shown : AccessChange::Hidden});
-            if (name != s.name) out.push_back({i, AccessChange::Name});
-            if (checked != s.checked) out.push_back({i, AccessChange::Checked});
+            if (visible != s.visible) out.push_back({i, visible ? AccessChange::Shown : AccessChange::Hidden, {}});
+            if (name != s.name) out.push_back({i, AccessChange::Name, {}});
+            if (checked != s.checked) out.push_back({i, AccessChange::Checked, {}});
         }
         s.name = name;
         s.checked = checked;
         s.visible = visible;
     }
     if (v.access.focus != v.access.seenFocus && v.access.focus >= 0)
-        out.push_back({v.access.focus, AccessChange::Focus});
+        out.push_back({v.access.focus, AccessChange::Focus, {}});
     v.access.seenFocus = v.access.focus;
+    // Last: a reader speaks it after the focus it moved to, from that focus.
+    if (!v.access.say.isEmpty()) out.push_back({v.access.focus, AccessChange::Say, v.access.say});
+    v.access.say.clear();
     return out;
 }

@@ -30,6 +30,18 @@ bool AccessReachable(Vakto& v, int item);
 // release, click). False when the item cannot be clicked.
 bool AccessActivate(Vakto& v, int item);
 
+// What a key's result depends on that the action itself changes.
+struct AccessBefore {
+    bool setting = false;
+    std::int16_t punch = 0; // minutes on the punch counter
+};
+AccessBefore AccessNoteBefore(const Vakto& v);
+// The result of acting on `item` (a key or a click), in the words a listener hears once: the
+// timer and the alarm time a preset sets, the alarm on or off, setting mode entered and left, the
+// new time of an arrow, the announcer's period, the punch clock and its minutes, the project chosen.
+// Empty where the focus itself says it all (Hide, Quit, the link).
+QString AccessResult(const Vakto& v, int item, const AccessBefore& before);
+
 // What a tooltip says of the element under a window point: the item's name in the reader's words
 // (the two alarm toggles say whether the alarm is on, as the tray's tooltip does), and its
 // description on a second line; empty over the bare skin and the dial's face.
@@ -40,9 +52,11 @@ QString AccessToolTip(Vakto& v, QPoint at, QRect* area = nullptr);
 // is told, so the round below is worth running only after one.
 bool AccessHeard(const Vakto& v, const Element& e);
 // What changed for a reader since the last call. The first call only takes note of everything.
+// Say: the result of a key, spoken from the focused item (-1 when the focus is on no item).
 struct AccessChange {
-    enum Kind : std::uint8_t { Name, Checked, Shown, Hidden, Focus };
+    enum Kind : std::uint8_t { Name, Checked, Shown, Hidden, Focus, Say };
     int item = -1;
     Kind kind = Name;
+    QString text; // Say only
 };
 std::vector<AccessChange> AccessChanges(Vakto& v);

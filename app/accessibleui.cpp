@@ -5,14 +5,77 @@
 #include "app/keyboard.h"
 
 #include <QAccessibleWidget>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTextBoundaryFinder>
 #include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/private/qspiaccessiblebridge_p.h>
 #include <algorithm>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <vector>
 
 namespace {
+
+// An AT-SPI object reference, (so): the sender's bus name and an object path.
+struct AtspiRef {
+    QString service;
+    QDBusObjectPath path;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(AtspiRef)
+
+namespace {
+
+QDBusArgument& operator<<(QDBusArgument& a, const AtspiRef& r) {
+    a.beginStructure();
+    a << r.service << r.path;
+    a.endStructure();
+    return a;
+}
+const QDBusArgument& operator>>(const QDBusArgument& a, AtspiRef& r) {
+    a.beginStructure();
+    a >> r.service >> r.path;
+    a.endStructure();
+    return a;
+}
+
+// Qt 6.4's AT-SPI bridge has no event for words that belong to no object's name, and the
+// property changes it sends carry an object reference where the new text belongs, which readers
+// cannot speak (Orca stops listening to that object after one). So the words go out here as a
+// correctly formed description change of the focused object, sent over the bridge's own
+// connection from the object path the bridge gives that interface, so that a reader finds the
+// object it already knows. A second change at once, carrying a number rather than a text, is not
+// spoken and makes the reader's cache ask for the real description again (a text would stay
+// there as the object's description). Nothing is sent where another bridge (or none) is in use.
+void SayOverAtspi(QAccessibleInterface* from, const QString& text) {
+    QPlatformIntegration* pi = QGuiApplicationPrivate::platformIntegration();
+    QPlatformAccessibility* a = pi ? pi->accessibility() : nullptr;
+    auto* bridge = qobject_cast<QSpiAccessibleBridge*>(dynamic_cast<QObject*>(a));
+    if (!bridge || !from || text.isEmpty()) return;
+    QDBusConnection c = bridge->dBusConnection();
+    if (!c.isConnected()) return;
+    static const QMetaType registered = qDBusRegisterMetaType<AtspiRef>();
+    Q_UNUSED(registered)
+    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(from));
+    const AtspiRef app{c.baseService(), QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
+    for (const QVariant& data : {QVariant(text), QVariant(0)}) {
+        QDBusMessage m = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                    QStringLiteral("PropertyChange"));
+        m << QStringLiteral("accessible-description") << 0 << 0 << QVariant::fromValue(QDBusVariant(data))
+          << QVariant::fromValue(app);
+        c.send(m);
+    }
+}
 
 class ItemAccessible;
 
@@ -300,6 +363,10 @@ QAccessibleInterface* WindowAccessible::item(int item) const {
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String("FrmVakto") && object && object->isWidgetType())
         return new WindowAccessible(static_cast<FrmVakto*>(object));
+    // The alarm window takes no focus, so a reader hears a ring only as a notification that shows
+    // (Qt says so itself when the window shows); its name carries the time.
+    if (className == QLatin1String("FrmAlarm") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (className == QLatin1String("QLineEdit") && object && object->objectName() == QLatin1String("txtDescription"))
         return new EditorAccessible(static_cast<QLineEdit*>(object));
     return nullptr;
@@ -316,13 +383,16 @@ void InstallVaktoAccessibility() {
 
 bool AnnounceAccessChanges(FrmVakto* w, Vakto& v) {
     // Without a listener nothing is computed: the tick stays as cheap as it was.
-    if (!QAccessible::isActive()) return false;
+    if (!QAccessible::isActive()) {
+        v.access.say.clear(); // a reader that starts later hears no old result
+        return false;
+    }
     const std::vector<AccessChange> changes = AccessChanges(v);
     if (changes.empty()) return true;
     auto* win = static_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(w));
     if (!win) return true;
     for (const AccessChange& c : changes) {
-        QAccessibleInterface* it = win->item(c.item);
+        QAccessibleInterface* it = c.item >= 0 ? win->item(c.item) : nullptr;
         if (!it) continue;
         switch (c.kind) {
         case AccessChange::Name: {
@@ -349,7 +419,15 @@ bool AnnounceAccessChanges(FrmVakto* w, Vakto& v) {
             QAccessible::updateAccessibility(&e);
             break;
         }
+        case AccessChange::Say:
+            break;
         }
+    }
+    // The result of a key, from the focused object (the text box when it has the keyboard).
+    for (const AccessChange& c : changes) {
+        if (c.kind != AccessChange::Say || !w->isActiveWindow()) continue;
+        QAccessibleInterface* from = c.item >= 0 ? win->item(c.item) : nullptr;
+        SayOverAtspi(from ? from : win->focusChild(), c.text);
     }
     return true;
 }

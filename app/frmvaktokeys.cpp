@@ -60,7 +60,23 @@ void FrmVakto::syncKeyboard() {
             setFocus(Qt::TabFocusReason);
     }
     // An ordinary second changes nothing a reader hears: the round waits for a change that may.
-    if (m_accessStale || m_v.access.focus != m_v.access.seenFocus) m_accessStale = !AnnounceAccessChanges(this, m_v);
+    if (m_accessStale || m_v.access.focus != m_v.access.seenFocus || !m_v.access.say.isEmpty())
+        m_accessStale = !AnnounceAccessChanges(this, m_v);
+}
+
+void FrmVakto::focusInEvent(QFocusEvent* ev) {
+    QWidget::focusInEvent(ev);
+    // Back from the tray, from another window or from the tray menu, a reader has just said the
+    // window and waits for its focused element, which only this window knows: told again once
+    // the window system's activation has gone out.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_v.app.ended || !isActiveWindow()) return;
+            m_v.access.seenFocus = -1;
+            syncKeyboard();
+        },
+        Qt::QueuedConnection);
 }
 
 QRegion FrmVakto::focusRingChange() {

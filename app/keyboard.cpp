@@ -58,6 +58,10 @@ bool KeyPress(Vakto& v, Key key) {
     const int arrow = FocusedArrow(v);
     const bool onAlarm = arrow >= 0 || FocusIs(v, "alarm") || v.access.focus < 0;
     bool done = true;
+    // What the key did is said once afterwards, from the focus it leaves: the changes it makes
+    // mostly land on other items than the focused one, which readers do not speak.
+    const AccessBefore before = AccessNoteBefore(v);
+    int acted = -1;
     switch (key) {
     case Key::Tab:
     case Key::Backtab:
@@ -67,9 +71,11 @@ bool KeyPress(Vakto& v, Key key) {
         if (EditorHasFocus(v)) {
             CancelDescription(v);
             v.access.focus = AccessIndex(v, "description");
+            v.access.say = QStringLiteral("Rename cancelled");
         } else if (setting) {
             CancelSettingMode(v);
             FocusDigitsIfArrowHidden(v);
+            acted = AccessIndex(v, "alarm");
         } else {
             done = false;
         }
@@ -77,18 +83,27 @@ bool KeyPress(Vakto& v, Key key) {
     case Key::Return:
         if (EditorHasFocus(v)) {
             AccessActivate(v, AccessIndex(v, "confirm"));
-            if (!v.main.txtDescription.visible) v.access.focus = AccessIndex(v, "description");
+            if (!v.main.txtDescription.visible) {
+                v.access.focus = AccessIndex(v, "description");
+                const int k = v.punch.currentProject;
+                if (k > 0 && k <= static_cast<int>(v.punch.projects.size()))
+                    v.access.say =
+                        QStringLiteral("Name kept: ") + v.punch.projects[static_cast<std::size_t>(k - 1)].name;
+            }
             break;
         }
         // In setting mode Return arms the edited time, which is the digits' own click.
         if (setting && onAlarm) {
-            AccessActivate(v, AccessIndex(v, "alarm"));
+            acted = AccessIndex(v, "alarm");
+            AccessActivate(v, acted);
             FocusDigitsIfArrowHidden(v);
             break;
         }
         [[fallthrough]];
     case Key::Space:
+        acted = v.access.focus;
         done = v.access.focus >= 0 && !EditorHasFocus(v) && AccessActivate(v, v.access.focus);
+        if (!done) acted = -1;
         FocusDigitsIfArrowHidden(v);
         break;
     case Key::Up:
@@ -98,6 +113,7 @@ bool KeyPress(Vakto& v, Key key) {
         }
         // The arrow with the focus, the minute's by default: the arrows only count upwards.
         if (arrow < 0) v.access.focus = ArrowItem(v, 3);
+        acted = v.access.focus;
         AccessActivate(v, v.access.focus);
         break;
     case Key::Left:
@@ -131,6 +147,7 @@ bool KeyPress(Vakto& v, Key key) {
         return true; // the ring stays as it was: the keyboard was in use already, or a reader asked
     }
     if (done && !v.app.ended) v.access.ring = true;
+    if (acted >= 0 && !v.app.ended) v.access.say = AccessResult(v, acted, before);
     return done;
 }
 

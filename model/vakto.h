@@ -162,6 +162,7 @@ struct MainModel {
 
 struct AlarmWindowModel {
     bool open = false;
+    bool chime = false; // opened by the interval announcer rather than a timer or an alarm
     std::int16_t closeCountdown = 0;
     std::array<Element, 5> imgTime;
     Element cmdDone;
@@ -217,6 +218,7 @@ struct AccessModel {
     bool ring = false;             // the focus ring shows: the keyboard was used since the last mouse press
     std::vector<AccessSeen> seen;  // empty until the first announcement round
     int seenFocus = -1;            // the focus a reader was last told of
+    QString say;                   // what the last key did, in a listener's words; told once, then emptied
 };
 
 constexpr std::int64_t SecondsPerDay = 86400;

@@ -486,6 +486,7 @@ void TestAlarm::alarmAndAnnouncerInOneSecond() {
     QVERIFY(v.alarmWin.open);
     QCOMPARE(v.alarmWin.closeCountdown, std::int16_t(2));
     QCOMPARE(v.alarm.alarmOff, std::int16_t(1));
+    QCOMPARE(AlarmWindowName(v), QStringLiteral("Alarm 10:30")); // a reader hears the alarm, not the chime
 }
 
 void TestAlarm::secondRingKeepsTheWindow() {
@@ -529,6 +530,7 @@ void TestAlarm::announcerMinutes() {
         if (s.h.sound.played.size() > before) {
             QCOMPARE(v.curSecond(), QStringLiteral("00"));
             rang << v.curMinute().toInt();
+            QCOMPARE(AlarmWindowName(v), v.curTime().left(5)); // the chime: the time alone
         }
         AlarmWindowTick(v);
     }

@@ -2,6 +2,7 @@
 // close requests and quitting.
 
 #include "app/access.h"
+#include "app/keyboard.h"
 #include "app/mainwindow.h"
 #include "app/pointer.h"
 #include "app/startup.h"
@@ -31,7 +32,8 @@ QString RowText(const std::array<Element, 5>& row) {
     return s;
 }
 // Runs a script of what a user (or a reader) does, words separated by spaces:
-// "do:ID" the item's action, "tick:N" N seconds ticking each, "project:K=NAME,H,M" a ledger record.
+// "do:ID" the item's action, "tick:N" N seconds ticking each, "project:K=NAME,H,M" a ledger record,
+// "focus:ID" the keyboard's focus put on an item, "key:NAME" a key (Space, Return, Escape, Up).
 void Script(Harness& h, const QString& script) {
     for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString what = step.section(QLatin1Char(':'), 0, 0);
@@ -40,6 +42,16 @@ void Script(Harness& h, const QString& script) {
             const int i = AccessIndex(*h.v, arg.toLatin1().constData());
             QVERIFY2(i >= 0, qPrintable(step));
             QVERIFY2(AccessActivate(*h.v, i), qPrintable(step));
+        } else if (what == QLatin1String("focus")) {
+            h.v->access.focus = AccessIndex(*h.v, arg.toLatin1().constData());
+            QVERIFY2(h.v->access.focus >= 0, qPrintable(step));
+        } else if (what == QLatin1String("key")) {
+            static const QHash<QString, Key> keys{{QStringLiteral("Space"), Key::Space},
+                                                  {QStringLiteral("Return"), Key::Return},
+                                                  {QStringLiteral("Escape"), Key::Escape},
+                                                  {QStringLiteral("Up"), Key::Up}};
+            QVERIFY2(keys.contains(arg), qPrintable(step));
+            KeyPress(*h.v, keys.value(arg));
         } else if (what == QLatin1String("tick")) {
             for (int n = 0; n < arg.toInt(); ++n) {
                 h.clock.advance(1);
@@ -56,13 +68,16 @@ void Script(Harness& h, const QString& script) {
         }
     }
 }
-// What a reader is told, one "id:kind" per change, in the order of the items.
+// What a reader is told, one "id:kind" per change, in the order of the items; a key's result last,
+// as id:"words" from the focused item.
 QString ChangesText(Vakto& v) {
-    static const char* const kinds[] = {"name", "checked", "shown", "hidden", "focus"};
+    static const char* const kinds[] = {"name", "checked", "shown", "hidden", "focus", "say"};
     QStringList out;
-    for (const AccessChange& c : AccessChanges(v))
-        out << QStringLiteral("%1:%2").arg(QLatin1String(v.access.items[std::size_t(c.item)].id),
-                                           QLatin1String(kinds[c.kind]));
+    for (const AccessChange& c : AccessChanges(v)) {
+        const QLatin1String id(c.item >= 0 ? v.access.items[std::size_t(c.item)].id : "none");
+        out << (c.kind == AccessChange::Say ? QStringLiteral("%1:\"%2\"").arg(id, c.text)
+                                            : QStringLiteral("%1:%2").arg(id, QLatin1String(kinds[c.kind])));
+    }
     return out.join(QLatin1Char(' '));
 }
 QString SecondsText(const MainModel& m) {
@@ -90,6 +105,8 @@ private slots:
     void accessItems();
     void accessChanges_data();
     void accessChanges();
+    void accessSummary_data();
+    void accessSummary();
     void headerHover_data();
     void headerHover();
     void bareMoveRestoresPresets();
@@ -531,6 +548,65 @@ void TestApp::accessChanges_data() {
     QTest::newRow("setting mode shows the arrows") << ""
                                                    << "do:alarm"
                                                    << "alarm:name arrow0:shown arrow1:shown arrow2:shown arrow3:shown";
+    // A key's result, said once from the focus, after what the reader is told anyway.
+    QTest::newRow("Space on preset 10: the timer and its alarm time")
+        << "focus:preset4"
+        << "key:Space"
+        << "alarmHeader:checked alarmCentre:checked countdown:name alarm:name preset4:\"Timer 10 minutes, alarm "
+           "14:17\"";
+    QTest::newRow("Space on the alarm switch: on, with its time")
+        << "focus:alarmCentre"
+        << "key:Space"
+        << "alarmHeader:checked alarmCentre:checked countdown:name alarm:name alarmCentre:\"Alarm on, 14:07\"";
+    QTest::newRow("Space on the header's alarm: off")
+        << "do:preset4 focus:alarmHeader"
+        << "key:Space"
+        << "alarmHeader:checked alarmCentre:checked countdown:name alarm:name alarmHeader:\"Alarm off\"";
+    QTest::newRow("Space on the digits: setting mode entered")
+        << "focus:alarm"
+        << "key:Space"
+        << "alarm:name arrow0:shown arrow1:shown arrow2:shown arrow3:shown alarm:\"Setting the alarm, 14:07\"";
+    QTest::newRow("Up: the new time") << "focus:alarm key:Space"
+                                      << "key:Up"
+                                      << "alarm:name arrow3:focus arrow3:\"14:08\"";
+    QTest::newRow("Return: setting mode left, the alarm on")
+        << "focus:alarm key:Space key:Up"
+        << "key:Return"
+        << "alarmHeader:checked alarmCentre:checked countdown:name arrow0:hidden arrow1:hidden arrow2:hidden "
+           "arrow3:hidden alarm:focus alarm:\"Setting left, alarm on, 14:08\"";
+    QTest::newRow("Escape: setting mode left as it was")
+        << "focus:alarm key:Space key:Up"
+        << "key:Escape"
+        << "alarm:name arrow0:hidden arrow1:hidden arrow2:hidden arrow3:hidden alarm:focus alarm:\"Setting left, alarm "
+           "off\"";
+    QTest::newRow("Space on the announcer: its new period")
+        << "focus:announcer"
+        << "key:Space"
+        << "announcer:name announcer:\"Announcer every 20 minutes\"";
+    QTest::newRow("Space on the punch clock: started on the project")
+        << "do:project3 focus:punch"
+        << "key:Space"
+        << "punch:name punch:checked punch:\"Punch clock on, project 3\"";
+    QTest::newRow("Space on the punch clock: stopped, the minutes added")
+        << "do:project3 do:punch tick:40 focus:punch"
+        << "key:Space"
+        << "project3:name description:name punch:name punch:checked punch:\"Punch clock off, 1 minute added to project "
+           "3\"";
+    QTest::newRow("Space on a project: its name and time")
+        << "project:3=Website,12,30 focus:project3"
+        << "key:Space"
+        << "project3:checked description:shown description:name project3:\"Project 3: Website, 12 hours 30 minutes\"";
+    QTest::newRow("Escape in the name: the rename cancelled")
+        << "do:project3 do:description focus:editor"
+        << "key:Escape"
+        << "editor:hidden confirm:hidden description:focus description:\"Rename cancelled\"";
+    QTest::newRow("Return in the name: the name kept")
+        << "project:3=Website,0,0 do:project3 do:description focus:editor"
+        << "key:Return"
+        << "editor:hidden confirm:hidden description:focus description:\"Name kept: Website\"";
+    QTest::newRow("a result is said once, not again a second later") << "focus:preset4 key:Space"
+                                                                     << "tick:1"
+                                                                     << "";
 }
 
 void TestApp::accessChanges() {
@@ -554,6 +630,34 @@ void TestApp::accessChanges() {
     QFETCH(QString, told);
     QCOMPARE(heard, !told.isEmpty());
     QTEST(ChangesText(*h.v), "told");
+}
+
+void TestApp::accessSummary_data() {
+    QTest::addColumn<QString>("script"); // after start-up at 14:07:31
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("at start") << ""
+                              << "14:07, alarm off";
+    QTest::newRow("a timer of 10 minutes") << "do:preset4"
+                                           << "14:07, alarm 14:17 in 10 minutes";
+    QTest::newRow("one minute left") << "do:preset2 tick:89"
+                                     << "14:09, alarm 14:10 in 1 minute";
+    QTest::newRow("an hour and more") << "do:preset9 do:project3"
+                                      << "14:07, alarm 15:07 in 1 hour, project 3 selected";
+    QTest::newRow("an alarm set later today") << "do:alarm do:arrow1 do:arrow1 do:arrow1 do:alarm"
+                                              << "14:07, alarm 17:07 in 3 hours";
+    QTest::newRow("tomorrow's alarm, past midnight") << "do:alarm do:arrow0 do:arrow0 do:alarm"
+                                                     << "14:07, alarm 00:07 in 10 hours";
+    QTest::newRow("the punch clock on project 3") << "do:project3 do:punch"
+                                                  << "14:07, alarm off, punch clock on project 3";
+}
+
+void TestApp::accessSummary() {
+    QFETCH(QString, script);
+    Harness h;
+    QVERIFY(h.start());
+    h.tick();
+    Script(h, script);
+    QTEST(AccessSummary(*h.v), "summary");
 }
 
 void TestApp::headerHover_data() {

@@ -61,7 +61,7 @@ wait_for 30 reader has label "Countdown 10 minutes" || fail "the countdown reads
 reader has "push button" "Alarm time 10:10" || fail "the alarm time reads '$(reader name-of "push button" "Alarm time")'"
 # "Where am I": the window's own description says the state.
 summary=$(reader summary)
-[[ $summary =~ ^10:0[0-9],\ alarm\ 10:10$ ]] || fail "the window's description reads '$summary'"
+[[ $summary =~ ^10:0[0-9],\ alarm\ 10:10\ in\ ([2-9]\ minutes|10\ minutes|1\ minute)$ ]] || fail "the window's description reads '$summary'"
 reader state Alarm checked || fail "the alarm does not read as on after the preset"
 echo "ok: the preset's action sets the timer; the countdown and the alarm time read back"
 
