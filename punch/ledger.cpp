@@ -1,6 +1,7 @@
 #include "punch/ledger.h"
 
 #include "punch/punch.h"
+#include "punch/worklog.h"
 
 #include <QDir>
 #include <QFile>
@@ -536,6 +537,10 @@ QString LedgerPath(const Vakto& v) {
     return v.app.ledgerPath;
 }
 
+QString WriteFileDurably(const QString& path, const QByteArray& bytes) {
+    return WriteDurably(path, bytes);
+}
+
 QByteArray DefaultLedger() {
     std::vector<ProjectRec> projects;
     for (std::int16_t k = 1; k <= 12; ++k)
@@ -606,7 +611,13 @@ bool WriteProjects(Vakto& v, const std::vector<ProjectRec>& projects) {
     QString why = KeepOtherVersion(v);
     // Looked at again after the flush, which may take a while: a version another program wrote
     // meanwhile would otherwise be replaced unseen.
-    if (why.isEmpty()) why = WriteDurably(LedgerPath(v), bytes, [&v] { return KeepOtherVersion(v); });
+    // The work log goes to the disk (renamed, folder flushed) before the ledger's rename: a cut
+    // between the two leaves the ledger's new file for the next start to put in place.
+    if (why.isEmpty())
+        why = WriteDurably(LedgerPath(v), bytes, [&v] {
+            const QString kept = KeepOtherVersion(v);
+            return kept.isEmpty() ? WriteWorkLogBeforeLedger(v) : kept;
+        });
     v.punch.lastSaveError = why;
     if (!why.isEmpty()) {
         // While quitting, the quit's own report says it all.

@@ -37,6 +37,9 @@ bool EncodeWindows1252(const QString& text, QByteArray* out);
 QString SanitiseName(const QString& typed);
 
 QString LedgerPath(const Vakto& v);
+// Replaces a whole file the way the ledger's save does (new file, flushed, renamed, folder flushed);
+// returns why it failed, empty on success.
+QString WriteFileDurably(const QString& path, const QByteArray& bytes);
 
 // Makes `folder` and every missing folder above it, each private to the user (0700): the ledger
 // holds project names and hours. Folders that exist stay as they are. Returns why it failed,
