@@ -58,8 +58,13 @@ QComboBox, QDateEdit, QDateTimeEdit { background: #121C30; color: rgb(164,212,25
 QComboBox:focus, QDateEdit:focus, QDateTimeEdit:focus { border: 1px solid rgb(40,190,230); }
 QComboBox QAbstractItemView { background: #121C30; color: rgb(164,212,255);
     selection-background-color: rgb(40,190,230); selection-color: #121C30; }
-QScrollBar { background: #121C30; }
+QScrollBar:vertical { background: #121C30; width: 12px; margin: 0; border: none; }
+QScrollBar:horizontal { background: #121C30; height: 12px; margin: 0; border: none; }
 QScrollBar::handle { background: rgb(41,59,93); border: 1px solid #3A5482; border-radius: 3px; }
+QScrollBar::handle:vertical { min-height: 24px; }
+QScrollBar::handle:horizontal { min-width: 24px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 )";
 
 QString Hours(int minutes) {
@@ -171,7 +176,7 @@ void WorkChart::paintEvent(QPaintEvent*) {
     f.setPixelSize(11);
     p.setFont(f);
     const QFontMetrics fm(f);
-    const int left = fm.horizontalAdvance(QStringLiteral("88h")) + 10;
+    const int left = fm.horizontalAdvance(tr("%1h").arg(top)) + 10;
     const int bottom = height() - fm.height() - 8;
     const int plotTop = 10;
     const int plotWidth = width() - left - 10;
