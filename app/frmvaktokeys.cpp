@@ -28,7 +28,7 @@ void FrmVakto::keyPressEvent(QKeyEvent* ev) {
     static constexpr std::pair<int, Key> Keys[] = {
         {Qt::Key_Space, Key::Space},   {Qt::Key_Return, Key::Return}, {Qt::Key_Enter, Key::Return},
         {Qt::Key_Escape, Key::Escape}, {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},
-        {Qt::Key_Left, Key::Left},     {Qt::Key_Right, Key::Right},
+        {Qt::Key_Left, Key::Left},     {Qt::Key_Right, Key::Right},   {Qt::Key_L, Key::WorkLog},
     };
     const auto* found =
         std::find_if(std::begin(Keys), std::end(Keys), [ev](const auto& k) { return k.first == ev->key(); });

@@ -130,6 +130,9 @@ bool KeyPress(Vakto& v, Key key) {
     case Key::Down:
         done = false;
         break;
+    case Key::WorkLog:
+        v.ports.window.showWorkLog();
+        return true;
     case Key::Menu:
         // The tray's own menu, below the focused element and right-aligned to it (the window's
         // centre without a focus), so that keyboard users reach About and Exit as a click does.

@@ -3,8 +3,8 @@
 // in reading order, keys that do what a click does, the alarm's setting mode by the arrow keys.
 #include "model/vakto.h"
 
-// Menu: the Menu key or Shift+F10, the tray menu from the keyboard.
-enum class Key : std::uint8_t { Tab, Backtab, Space, Return, Escape, Up, Down, Left, Right, Menu };
+// Menu: the Menu key or Shift+F10, the tray menu from the keyboard. WorkLog: L opens the work log.
+enum class Key : std::uint8_t { Tab, Backtab, Space, Return, Escape, Up, Down, Left, Right, Menu, WorkLog };
 
 // One key pressed on the main window (or in the description editor, which hands on the keys it
 // does not use itself). False for a key that does nothing here.

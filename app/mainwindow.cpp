@@ -145,6 +145,7 @@ void BuildDepotMenu(DepotModel& d) {
     item(mnuState1, "mnuState1", "Alarm O&FF");
     item(mnuTray1, "mnuTray1", "-");
     item(mnuShow, "mnuShow", "&Show Vakto");
+    item(mnuWorkLog, "mnuWorkLog", "Work &log");
     item(mnuAbout, "mnuAbout", "&About");
     item(mnuTray2, "mnuTray2", "-");
     item(mnuExit, "mnuExit", "E&xit");
@@ -163,6 +164,11 @@ void BuildDepotMenu(DepotModel& d) {
         ShowMainWindow(v, true);
     };
     d.mnuTray[mnuAbout].onClick = [](Vakto& v) { v.ports.window.showAbout(); };
+    // The window shows the minutes of this very minute: a tick due while hidden comes first.
+    d.mnuTray[mnuWorkLog].onClick = [](Vakto& v) {
+        CatchUp(v);
+        v.ports.window.showWorkLog();
+    };
     d.mnuTray[mnuExit].onClick = [](Vakto& v) {
         CatchUp(v);
         QuitProgram(v);

@@ -5,6 +5,7 @@
 #include "app/accessibleui.h"
 #include "app/frmvakto.h"
 #include "app/startup.h"
+#include "punch/frmworklog.h"
 
 #include <QAccessible>
 #include <QDateTime>
@@ -30,6 +31,7 @@ Shell::Shell(Vakto& v) : m_v(v) {
 Shell::~Shell() {
     delete m_alarm.data();
     delete m_about.data();
+    delete m_workLog.data();
     delete m_main;
 }
 
@@ -144,6 +146,18 @@ void Shell::showAbout() {
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
+}
+
+FrmWorkLog* Shell::workLogWindow() {
+    return m_workLog;
+}
+
+void Shell::showWorkLog() {
+    if (!m_workLog) m_workLog = new FrmWorkLog(*this);
+    m_workLog->showCurrentWeek();
+    m_workLog->show();
+    m_workLog->raise();
+    m_workLog->activateWindow();
 }
 
 void Shell::unloadAbout() {

@@ -12,6 +12,7 @@
 class FrmVakto;
 class FrmAlarm;
 class FrmAbout;
+class FrmWorkLog;
 
 class Shell : public QObject, public ShellHub {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
 
     void showAbout();
     void unloadAbout();
+    void showWorkLog();
+    FrmWorkLog* workLogWindow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -51,6 +54,7 @@ private:
     FrmVakto* m_main = nullptr;
     QPointer<FrmAlarm> m_alarm;
     QPointer<FrmAbout> m_about;
+    QPointer<FrmWorkLog> m_workLog;
     WallTimer m_wall;
     QTimer m_timer1; // only where the kernel gives no wall-clock timer
     bool m_ticking = false;

@@ -142,6 +142,9 @@ void MainWindowPort::setIcon(const QString& name) {
 void MainWindowPort::showAbout() {
     m_shell->showAbout();
 }
+void MainWindowPort::showWorkLog() {
+    m_shell->showWorkLog();
+}
 void MainWindowPort::unloadAbout() {
     m_shell->unloadAbout();
 }

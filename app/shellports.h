@@ -72,6 +72,7 @@ public:
     void setIcon(const QString& name) override;
     void showAbout() override;
     void unloadAbout() override;
+    void showWorkLog() override;
     void unload() override;
     void endProgram(int status) override;
 

@@ -8,6 +8,7 @@
 #include "model/timetext.h"
 #include "punch/ledger.h"
 #include "punch/punch.h"
+#include "punch/worklog.h"
 #include "tray/systray.h"
 
 #include <algorithm>
@@ -28,7 +29,10 @@ bool Startup(Vakto& v) {
     v.app.arrowTop = static_cast<std::int16_t>(v.main.imgCorrect[0].rect.top());
     v.app.arrowDownTop = static_cast<std::int16_t>(v.app.arrowTop + 2);
     SetAnnouncer(v, 15);
-    return LoadProjects(v);
+    ReconcileWorkLog(v);
+    if (!LoadProjects(v)) return false;
+    LoadWorkLog(v);
+    return true;
 }
 
 void Tick(Vakto& v) {
@@ -79,7 +83,10 @@ void Tick(Vakto& v) {
         for (int i = 0; i < punched; ++i)
             AdjustPunch(v, 1);
     }
-    if (fullMinute || forwardGap) SaveAtFullMinute(v, punched);
+    if (fullMinute || forwardGap) {
+        WorkLogCounted(v, punched);
+        SaveAtFullMinute(v, punched);
+    }
     if (v.alarm.alarmSet == 1) ColonBlink(v);
     AlarmMatch(v, key, last != 0 && key - last > 1 ? last : 0, lastUtc);
     if (fullMinute) AnnouncerCheck(v);
@@ -223,6 +230,7 @@ void QuitProgram(Vakto& v) {
     // before the final save instead of dropping them.
     if (v.punch.punchMinutes != PunchOff && v.punch.currentProject > 0 &&
         v.punch.currentProject <= static_cast<int>(v.punch.projects.size())) {
+        WorkLogPunchOff(v);
         AddToProject(v);
         if (v.app.ended) return;
         v.punch.punchMinutes = PunchOff;

@@ -11,6 +11,7 @@
 #include "model/vakto.h"
 #include "punch/ledger.h"
 #include "punch/punch.h"
+#include "punch/worklog.h"
 #include "tests/support/fakes.h"
 
 #include <QFile>
@@ -219,6 +220,71 @@ void BM_SaveProjects(benchmark::State& state) {
         benchmark::DoNotOptimize(SaveProjects(core.v));
 }
 BENCHMARK(BM_SaveProjects)->Arg(12)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// A year of sessions (`n`, five a working day) in a work log beside the core's ledger, ending the day
+// before the clock's.
+QByteArray YearOfSessions(int n, const QDateTime& now) {
+    QByteArray out(WorkLogHeader);
+    const std::int64_t end = now.toSecsSinceEpoch() - 86400;
+    for (int i = n - 1; i >= 0; --i) {
+        WorkSession s;
+        s.startUtc = end - std::int64_t(i) * 86400 * 365 / n;
+        s.startOffset = 3600;
+        s.minutes = 20 + i % 70;
+        s.endUtc = s.startUtc + s.minutes * 60 + 31;
+        s.endOffset = 3600;
+        s.project = 1 + i % 12;
+        s.name = QStringLiteral("Project number %1").arg(s.project);
+        out += FormatWorkRow(s);
+    }
+    return out;
+}
+
+void WriteLog(const RunningCore& core, const QByteArray& bytes) {
+    QFile f(core.dir.path() + QStringLiteral("/worklog.tsv"));
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+// Reading the work log at start-up.
+void BM_LoadWorkLog(benchmark::State& state) {
+    RunningCore core;
+    WriteLog(core, YearOfSessions(int(state.range(0)), core.clock.t));
+    for (auto _ : state)
+        LoadWorkLog(core.v);
+    state.counters["sessions"] = double(core.v.worklog.sessions.size());
+}
+BENCHMARK(BM_LoadWorkLog)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// What the work log window computes when it opens on a week: the table and chart's minutes and the
+// day's sessions, among a year of them.
+void BM_WorkLogWeek(benchmark::State& state) {
+    RunningCore core;
+    WriteLog(core, YearOfSessions(int(state.range(0)), core.clock.t));
+    LoadWorkLog(core.v);
+    const QDate day = core.clock.t.date().addDays(-3);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MinutesByDay(core.v, day.addDays(-3), 7));
+        benchmark::DoNotOptimize(SessionsBetween(core.v, day, day));
+    }
+}
+BENCHMARK(BM_WorkLogWeek)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+// A full-minute tick of a punch session started with the button, so that the minute also writes the
+// work log (a year of closed rows plus the open one) with the ledger: the minute's whole disk work.
+void BM_TickMinuteWithLog(benchmark::State& state) {
+    RunningCore core;
+    WriteLog(core, YearOfSessions(int(state.range(0)), core.clock.t));
+    LoadWorkLog(core.v);
+    AdjustPunch(core.v, PunchOff);
+    PunchButtonClick(core.v); // project 2 is selected
+    const std::vector<QDateTime> at = core.readings(10, 10, 13, 0, 0);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        core.tickAt(at[i]);
+        i = (i + 1) % at.size();
+    }
+    state.counters["sessions"] = double(core.v.worklog.sessions.size());
+}
+BENCHMARK(BM_TickMinuteWithLog)->Arg(0)->Arg(50000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -110,6 +110,8 @@ public:
     virtual void setIcon(const QString& name) = 0;
     virtual void showAbout() = 0;
     virtual void unloadAbout() = 0;
+    // Opens the work log window (or raises the open one).
+    virtual void showWorkLog() = 0;
     // Unloads the main window: raises its (non-user) close request, then its unload.
     virtual void unload() = 0;
     // Ends the program at once with the given exit status.

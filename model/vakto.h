@@ -6,6 +6,7 @@
 
 #include "model/elements.h"
 #include "model/ports.h"
+#include "model/worklog.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -180,7 +181,18 @@ struct MenuItem {
     void (*onClick)(Vakto&) = nullptr;
 };
 
-enum MenuIndex { mnuOnOff, mnuState0, mnuState1, mnuTray1, mnuShow, mnuAbout, mnuTray2, mnuExit, MenuCount };
+enum MenuIndex {
+    mnuOnOff,
+    mnuState0,
+    mnuState1,
+    mnuTray1,
+    mnuShow,
+    mnuWorkLog,
+    mnuAbout,
+    mnuTray2,
+    mnuExit,
+    MenuCount
+};
 
 struct DepotModel {
     std::array<QString, 2> imgTrayIconTag{QStringLiteral("Alarm ON"), QStringLiteral("Alarm OFF")};
@@ -244,6 +256,7 @@ struct Vakto {
     AnalogState analog;
     AlarmState alarm;
     PunchState punch;
+    WorkLogState worklog;
     TrayState tray;
     MainModel main;
     AlarmWindowModel alarmWin;

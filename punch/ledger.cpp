@@ -3,6 +3,7 @@
 #include "punch/durablefile.h"
 #include "punch/otherversion.h"
 #include "punch/punch.h"
+#include "punch/worklog.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,7 +122,13 @@ bool WriteProjects(Vakto& v, const std::vector<ProjectRec>& projects) {
     QString why = KeepOtherVersion(v);
     // Looked at again after the flush, which may take a while: a version another program wrote
     // meanwhile would otherwise be replaced unseen.
-    if (why.isEmpty()) why = WriteDurably(LedgerPath(v), bytes, [&v] { return KeepOtherVersion(v); });
+    // The work log goes to the disk (renamed, folder flushed) before the ledger's rename: a cut
+    // between the two leaves the ledger's new file for the next start to put in place.
+    if (why.isEmpty())
+        why = WriteDurably(LedgerPath(v), bytes, [&v] {
+            const QString kept = KeepOtherVersion(v);
+            return kept.isEmpty() ? WriteWorkLogBeforeLedger(v) : kept;
+        });
     v.punch.lastSaveError = why;
     if (!why.isEmpty()) {
         // While quitting, the quit's own report says it all.

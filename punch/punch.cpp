@@ -1,6 +1,7 @@
 #include "punch/punch.h"
 
 #include "punch/ledger.h"
+#include "punch/worklog.h"
 
 #include <algorithm>
 
@@ -69,8 +70,10 @@ void ShowPunchMinutes(Vakto& v) {
 void PunchButtonClick(Vakto& v) {
     if (v.punch.punchMinutes == PunchOff) {
         AdjustPunch(v, 0);
+        WorkLogPunchOn(v);
         return;
     }
+    WorkLogPunchOff(v);
     // The minutes go to the project before the counter is reset; with no project they are dropped.
     if (v.punch.currentProject > 0) {
         AddToProject(v);

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "punch/ledger.h"
+#include "punch/worklog.h"
 #include "tests/support/harness.h"
 
 #include <QTimeZone>
@@ -46,6 +47,12 @@ std::size_t AllocatedBytes() {
 ProjectRec FileRecord(const Harness& h, int index) {
     const LedgerRead r = ParseLedger(h.ledgerBytes());
     return r.ok && index < int(r.projects.size()) ? r.projects[index] : ProjectRec{};
+}
+// An instant as the work log writes it: local time with the offset the clock had then.
+QString Iso(const QDateTime& t) {
+    QString s = t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate);
+    if (s.endsWith(QLatin1Char('Z'))) s.replace(s.size() - 1, 1, QStringLiteral("+00:00"));
+    return s;
 }
 } // namespace
 
@@ -271,6 +278,7 @@ void TestDay::clockChanges() {
     h.clock.t = zone.isEmpty() ? start : start.toTimeZone(QTimeZone(zone));
     QVERIFY(h.start());
     h.v->alarm.announceEvery = announced < 0 ? 0 : 15;
+    const QDateTime punchedOn = h.clock.t;
     if (punched >= 0) {
         h.press(Project2);
         h.release(Project2);
@@ -341,7 +349,22 @@ void TestDay::clockChanges() {
     QCOMPARE(rung, rings);
     QCOMPARE(ringAt, ringAfter);
     QCOMPARE(h.v->alarm.alarmOff, std::int16_t(1));
-    if (punched >= 0) QCOMPARE(int(h.v->punch.punchMinutes), punched);
+    if (punched >= 0) {
+        QCOMPARE(int(h.v->punch.punchMinutes), punched);
+        // The running session's row is on disk: from the punch to its last counted minute, each end
+        // with the offset the wall clock had then.
+        QFile f(h.dir.path() + QStringLiteral("/worklog.tsv"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const WorkLogRead log = ParseWorkLog(f.readAll());
+        QVERIFY2(log.ok, qPrintable(log.error));
+        QCOMPARE(int(log.sessions.size()), 1);
+        const WorkSession& s = log.sessions[0];
+        QCOMPARE(s.minutes, punched);
+        QCOMPARE(FormatWorkTime(s.startUtc, s.startOffset), Iso(punchedOn));
+        const QDateTime lastTick = h.clock.t.addSecs(-1);
+        QCOMPARE(FormatWorkTime(s.endUtc, s.endOffset),
+                 Iso(lastTick.addMSecs(-(lastTick.toMSecsSinceEpoch() % 60000))));
+    }
     // Hidden, it wakes at every punched minute, which goes to disk then (not only when it wakes late).
     if (hidden && punched >= 0) QVERIFY2(ticks >= 120, qPrintable(QString::number(ticks)));
     if (announced >= 0) QCOMPARE(int(h.sound.descriptions.count(QStringLiteral("Interval announcer"))), announced);

@@ -3,8 +3,10 @@
 #include "app/files.h"
 #include "app/startup.h"
 #include "punch/ledger.h"
+#include "punch/ledgerformat.h"
 #include "punch/otherversion.h"
 #include "punch/punch.h"
+#include "punch/worklog.h"
 #include "tests/support/fakes.h"
 #include "tests/support/harness.h"
 
@@ -99,6 +101,47 @@ int SaveLoop(const QString& folder) {
     return 0;
 }
 
+// Child side of the work log's fault-injection test: started over the folder (the log and ledger of
+// the children before it), it punches project 1 in sessions of one to three minutes through the
+// tick until killed, reporting after its first counted minute like SaveLoop.
+int SessionLoop(const QString& folder) {
+    FakeCore core(folder);
+    Vakto& v = core.v;
+    QDateTime t(QDate(2026, 12, 9), QTime(10, 0, 30), Qt::UTC);
+    core.clock.t = t;
+    if (!Startup(v)) return 3;
+    if (!v.worklog.sessions.empty()) {
+        const WorkSession& last = v.worklog.sessions.back();
+        core.clock.t = QDateTime::fromSecsSinceEpoch(last.endUtc + 90, Qt::UTC);
+    }
+    Tick(v);
+    ProjectButtonPress(v, 1);
+    QElapsedTimer alive;
+    alive.start();
+    for (int i = 0; alive.elapsed() < 30000; ++i) {
+        PunchButtonClick(v);
+        for (int m = 0; m <= i % 3; ++m) {
+            for (int s = 0; s < 60; ++s) {
+                core.clock.advance(1);
+                Tick(v);
+            }
+            QThread::msleep(5);
+            if (i == 0 && m == 0) {
+                std::printf("1\n");
+                std::fflush(stdout);
+            }
+        }
+        PunchButtonClick(v);
+        if (v.punch.saveFailing) return 3;
+        // Real saves are a minute apart; a few milliseconds keep each save's files apart in the file
+        // system's timestamps too, which the next start compares.
+        QThread::msleep(5);
+        core.clock.advance(7);
+        Tick(v);
+    }
+    return 0;
+}
+
 // A folder the program cannot write: a read-only tmpfs for root (which ignores permissions), no
 // write permission for anyone else. `ok` is false where neither can be had.
 struct ReadOnlyFolder {
@@ -158,6 +201,11 @@ private slots:
     void handEditIsKept_data();
     void handEditIsKept();
     void killedSaveLeavesWholeFile();
+    void killedSessionsNeverTearTheLog();
+    void workLogReads_data();
+    void workLogReads();
+    void workLogExports_data();
+    void workLogExports();
     void choosesFiles_data();
     void choosesFiles();
 };
@@ -653,6 +701,173 @@ void TestLedger::killedSaveLeavesWholeFile() {
     QVERIFY(seenA > 0 && seenB > 0);
 }
 
+void TestLedger::killedSessionsNeverTearTheLog() {
+    constexpr int Kills = 200;
+    QTemporaryDir dir;
+    const QString ledger = dir.path() + QStringLiteral("/vakto.dat");
+    {
+        QFile f(ledger);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(DefaultLedger());
+    }
+    int lastCount = 0;
+    for (int round = 0; round < Kills; ++round) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--session-loop"), dir.path()});
+        QVERIFY(child.waitForStarted(5000));
+        QVERIFY2(child.waitForReadyRead(10000), "the punching child never counted a minute");
+        // Killed anywhere in its next few minutes: in a save, between the log's rename and the ledger's,
+        // or between saves.
+        QThread::usleep(QRandomGenerator::global()->bounded(quint32(20000)));
+        child.kill();
+        QVERIFY(child.waitForFinished(5000));
+        // The next start: the log reads whole, holds every session once, and agrees with the ledger.
+        FakeCore c(dir.path());
+        QVERIFY(Startup(c.v));
+        QVERIFY2(c.v.worklog.enabled && c.dialogs.warnings.isEmpty(), qPrintable(c.dialogs.warnings.join("\n")));
+        QFile f(dir.path() + QStringLiteral("/worklog.tsv"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const WorkLogRead log = ParseWorkLog(f.readAll());
+        QVERIFY2(log.ok && !log.torn, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(log.error)));
+        int sum = 0;
+        for (std::size_t i = 0; i < log.sessions.size(); ++i) {
+            sum += log.sessions[i].minutes;
+            if (i > 0)
+                QVERIFY2(log.sessions[i].startUtc > log.sessions[i - 1].endUtc, "a session doubled or overlapping");
+        }
+        QVERIFY(int(log.sessions.size()) >= lastCount);
+        lastCount = int(log.sessions.size());
+        const ProjectRec& p = c.v.punch.projects[0];
+        QCOMPARE(p.hours * 60 + p.minutes, sum);
+        QVERIFY(QDir(dir.path()).entryList({QStringLiteral("*.new-*")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+    qInfo("after %d kills: %d sessions", Kills, lastCount);
+    QVERIFY(lastCount > 0);
+}
+
+void TestLedger::workLogReads_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("fault"); // empty: it reads
+    QTest::addColumn<int>("sessions");
+    QTest::addColumn<QByteArray>("mended"); // the file after a start; empty: as it was
+    const QByteArray head = WorkLogHeader;
+    const QByteArray a = "2026-12-14T09:00:31+01:00\t2026-12-14T10:15:00+01:00\t74\t3\tWebsite\n";
+    const QByteArray b = "2026-10-25T01:30:10+02:00\t2026-10-25T02:30:00+01:00\t120\t12\tNight, \"shift\"\n";
+    QTest::newRow("two sessions, one across the autumn switch") << head + a + b << "" << 2 << QByteArray();
+    QTest::newRow("header only") << head << "" << 0 << QByteArray();
+    QTest::newRow("UTC as Z") << head + "2026-12-14T09:00:31Z\t2026-12-14T09:01:00Z\t1\t1\tX\n"
+                              << "" << 1 << QByteArray();
+    QTest::newRow("CR LF from an editor")
+        << QByteArray(head).replace("\n", "\r\n") + QByteArray(a).replace("\n", "\r\n") << "" << 1 << QByteArray();
+    QTest::newRow("a torn last line is removed") << head + a + b.left(30) << "" << 1 << head + a;
+    QTest::newRow("a whole last line without its end is ended") << head + a + b.chopped(1) << "" << 2 << head + a + b;
+    QTest::newRow("a torn header") << head.left(12) << "" << 0 << head;
+    QTest::newRow("no header") << a << "line 1: the header" << 0 << QByteArray();
+    QTest::newRow("a TAB in a name") << head + a + "2026-12-14T11:00:00+01:00\t2026-12-14T11:30:00+01:00\t30\t3\tA\tB\n"
+                                     << "line 3: 6 fields" << 0 << QByteArray();
+    QTest::newRow("four fields") << head + "2026-12-14T11:00:00+01:00\t2026-12-14T11:30:00+01:00\t30\t3\n" + a
+                                 << "line 2: 4 fields" << 0 << QByteArray();
+    QTest::newRow("no offset") << head + "2026-12-14T11:00:00\t2026-12-14T11:30:00+01:00\t30\t3\tA\n"
+                               << "line 2: the start" << 0 << QByteArray();
+    QTest::newRow("31 November") << head + "2026-11-31T11:00:00+01:00\t2026-12-14T11:30:00+01:00\t30\t3\tA\n"
+                                 << "line 2: the start" << 0 << QByteArray();
+    QTest::newRow("an end before the start")
+        << head + "2026-12-14T11:00:00+01:00\t2026-12-14T10:30:00+01:00\t30\t3\tA\n"
+        << "line 2: the session ends before it starts" << 0 << QByteArray();
+    QTest::newRow("negative minutes") << head + "2026-12-14T11:00:00+01:00\t2026-12-14T11:30:00+01:00\t-3\t3\tA\n"
+                                      << "line 2: the minutes" << 0 << QByteArray();
+    QTest::newRow("project 13") << head + "2026-12-14T11:00:00+01:00\t2026-12-14T11:30:00+01:00\t30\t13\tA\n"
+                                << "line 2: the project" << 0 << QByteArray();
+}
+
+void TestLedger::workLogReads() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, fault);
+    QFETCH(int, sessions);
+    QFETCH(QByteArray, mended);
+    Harness h(DefaultLedger());
+    const QString path = h.dir.path() + QStringLiteral("/worklog.tsv");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // A log that does not read never stops the clock nor costs the ledger: it is left as it was.
+    QVERIFY(h.start());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray after = f.readAll();
+    if (!fault.isEmpty()) {
+        QVERIFY(!h.v->worklog.enabled);
+        QCOMPARE(h.dialogs.warnings.size(), 1);
+        QVERIFY2(h.dialogs.warnings[0].contains(fault) && h.dialogs.warnings[0].contains(path),
+                 qPrintable(h.dialogs.warnings[0]));
+        QCOMPARE(after, bytes);
+        // Punching on writes the ledger and leaves the log as it is.
+        h.press(ProjectButton(1));
+        h.click(PunchButton);
+        h.tick(60);
+        h.tick();
+        h.click(PunchButton);
+        QCOMPARE(ParseLedger(h.ledgerBytes()).projects[0].minutes, std::int16_t(1));
+        f.seek(0);
+        QCOMPARE(f.readAll(), bytes);
+        return;
+    }
+    QVERIFY2(h.dialogs.warnings.isEmpty(), qPrintable(h.dialogs.warnings.join("\n")));
+    QCOMPARE(int(h.v->worklog.sessions.size()), sessions);
+    QCOMPARE(after, mended.isEmpty() ? bytes : mended);
+    // Rows written back are byte for byte what was read.
+    QByteArray again = WorkLogHeader;
+    for (const WorkSession& s : h.v->worklog.sessions)
+        again += FormatWorkRow(s);
+    if (!bytes.contains('\r') && !bytes.contains("Z\t")) QCOMPARE(again, mended.isEmpty() ? bytes : mended);
+}
+
+void TestLedger::workLogExports_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QByteArray>("sessions");
+    QTest::addColumn<QByteArray>("totals");
+    const QByteArray sh = "start,end,minutes,project,name\r\n", th = "project,name,minutes,hours\r\n";
+    QTest::newRow("one day") << "2026-12-14"
+                             << "2026-12-14"
+                             << sh + "2026-12-14T09:00:31+01:00,2026-12-14T10:15:00+01:00,74,3,Website\r\n" +
+                                    "2026-12-14T23:30:00+01:00,2026-12-15T00:30:00+01:00,60,3,\"Web, \"\"new\"\"\"\r\n"
+                             << th + "3,Website,74,1.23\r\n3,\"Web, \"\"new\"\"\",60,1.00\r\n";
+    QTest::newRow("the next day: a session belongs to the day it starts")
+        << "2026-12-15"
+        << "2026-12-15" << sh + "2026-12-15T08:00:00+01:00,2026-12-15T08:45:00+01:00,45,1,Ünï\r\n"
+        << th + "1,Ünï,45,0.75\r\n";
+    QTest::newRow("a week") << "2026-12-14"
+                            << "2026-12-20"
+                            << sh + "2026-12-14T09:00:31+01:00,2026-12-14T10:15:00+01:00,74,3,Website\r\n" +
+                                   "2026-12-14T23:30:00+01:00,2026-12-15T00:30:00+01:00,60,3,\"Web, \"\"new\"\"\"\r\n" +
+                                   "2026-12-15T08:00:00+01:00,2026-12-15T08:45:00+01:00,45,1,Ünï\r\n"
+                            << th + "1,Ünï,45,0.75\r\n3,Website,74,1.23\r\n3,\"Web, \"\"new\"\"\",60,1.00\r\n";
+    QTest::newRow("an empty range") << "2026-12-16"
+                                    << "2026-12-16" << sh << th;
+}
+
+void TestLedger::workLogExports() {
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QByteArray, sessions);
+    QFETCH(QByteArray, totals);
+    Harness h(DefaultLedger());
+    QFile f(h.dir.path() + QStringLiteral("/worklog.tsv"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(WorkLogHeader) + "2026-12-13T09:00:00+01:00\t2026-12-13T09:10:00+01:00\t10\t2\tSunday\n" +
+            "2026-12-14T09:00:31+01:00\t2026-12-14T10:15:00+01:00\t74\t3\tWebsite\n" +
+            "2026-12-14T23:30:00+01:00\t2026-12-15T00:30:00+01:00\t60\t3\tWeb, \"new\"\n" +
+            "2026-12-15T08:00:00+01:00\t2026-12-15T08:45:00+01:00\t45\t1\tÜnï\n");
+    f.close();
+    QVERIFY(h.start());
+    const QDate from = QDate::fromString(first, Qt::ISODate), to = QDate::fromString(last, Qt::ISODate);
+    QCOMPARE(SessionsCsv(*h.v, from, to), sessions);
+    QCOMPARE(TotalsCsv(*h.v, from, to), totals);
+}
+
 void TestLedger::choosesFiles_data() {
     // Paths relative to a private root: "bin" is the program folder, "home/.local/share" the
     // user's data folder. Files are "path=content" with content one of the ledgers below, "path/"
@@ -910,6 +1125,7 @@ void TestLedger::choosesFiles() {
 
 int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--save-loop") == 0) return SaveLoop(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--session-loop") == 0) return SessionLoop(QString::fromLocal8Bit(argv[2]));
     QCoreApplication app(argc, argv);
     TestLedger t;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "punch/ledger.h"
 #include "punch/punch.h"
+#include "punch/worklog.h"
 #include "tests/support/harness.h"
 
 #include <QtTest>
@@ -54,6 +55,24 @@ QByteArray Ledger(int records, int hours = 0, int minutes = 0) {
     return out;
 }
 
+// An instant as the work log writes it: local time with the offset the clock had then.
+QString Iso(const QDateTime& t) {
+    QString s = t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate);
+    if (s.endsWith(QLatin1Char('Z'))) s.replace(s.size() - 1, 1, QStringLiteral("+00:00"));
+    return s;
+}
+
+// The work log on disk; `ok` false when it does not read.
+WorkLogRead LogOnDisk(const Harness& h) {
+    QFile f(h.dir.path() + QStringLiteral("/worklog.tsv"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return ParseWorkLog(f.readAll());
+}
+
+int Total(const ProjectRec& r) {
+    return r.hours * 60 + r.minutes;
+}
+
 } // namespace
 
 class TestPunch : public QObject {
@@ -82,6 +101,8 @@ private slots:
     void quitKeepsPunchedMinutes();
     void minutesAcrossGaps_data();
     void minutesAcrossGaps();
+    void workLogCorrections_data();
+    void workLogCorrections();
 };
 
 void TestPunch::startsOff() {
@@ -465,6 +486,8 @@ void TestPunch::onAndOffInOneMinute() {
     QCOMPARE(h.v->punch.punchMinutes, PunchOff);
     QCOMPARE(h.ledgerBytes(), selected ? Ledger(12, 4, 4) : file);
     if (selected) QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Project 8 [4:04]"));
+    // No minute counted, none added: the log has no session to keep.
+    QVERIFY(!QFileInfo::exists(h.dir.path() + QStringLiteral("/worklog.tsv")));
 }
 
 void TestPunch::quitKeepsPunchedMinutes_data() {
@@ -521,6 +544,13 @@ void TestPunch::quitKeepsPunchedMinutes() {
     const ProjectRec disk = OnDisk(h, 2);
     QCOMPARE(int(disk.hours) * 60 + disk.minutes, 59 + minutes);
     QCOMPARE(OnDisk(h, 1).minutes, std::int16_t(59));
+    // The quit closes the session in the log with the minutes the ledger got, once.
+    const WorkLogRead log = LogOnDisk(h);
+    QCOMPARE(int(log.sessions.size()), minutes > 0 ? 1 : 0);
+    if (minutes > 0) {
+        QCOMPARE(log.sessions[0].minutes, minutes);
+        QCOMPARE(FormatWorkTime(log.sessions[0].endUtc, log.sessions[0].endOffset), Iso(h.clock.t));
+    }
 }
 
 void TestPunch::minutesAcrossGaps_data() {
@@ -561,6 +591,7 @@ void TestPunch::minutesAcrossGaps() {
     h.tick();
     h.press(ProjectButton(4));
     h.click(PunchButton);
+    const QDateTime started = h.clock.t;
     h.runTo(gapAt.hour(), gapAt.minute(), gapAt.second());
     if (kind == QLatin1String("stall"))
         h.clock.advance(gap); // no tick ran in it
@@ -572,10 +603,119 @@ void TestPunch::minutesAcrossGaps() {
     h.runTo(until.hour(), until.minute(), until.second());
     QCOMPARE(int(h.v->punch.punchMinutes), minutes);
     QCOMPARE(int(OnDisk(h, 4).hours) * 60 + OnDisk(h, 4).minutes, 60 + minutes); // already on disk
+    // The log's row is on disk too, open: up to the last counted minute.
+    WorkLogRead log = LogOnDisk(h);
+    QVERIFY2(log.ok, qPrintable(log.error));
+    QCOMPARE(int(log.sessions.size()), 1);
+    QCOMPARE(log.sessions[0].minutes, minutes);
     h.click(PunchButton);
     QCOMPARE(int(h.v->punch.projects[3].hours) * 60 + h.v->punch.projects[3].minutes, 60 + minutes);
     QCOMPARE(int(OnDisk(h, 4).hours) * 60 + OnDisk(h, 4).minutes, 60 + minutes);
     QVERIFY(h.dialogs.messages.isEmpty() && h.dialogs.warnings.isEmpty());
+    // Closed at the punch's end, with the minutes the project got and each end's own offset.
+    log = LogOnDisk(h);
+    QCOMPARE(int(log.sessions.size()), 1);
+    const WorkSession& s = log.sessions[0];
+    QCOMPARE(s.minutes, minutes);
+    QCOMPARE(s.project, 4);
+    QCOMPARE(s.name, QStringLiteral("Project 4"));
+    QCOMPARE(FormatWorkTime(s.startUtc, s.startOffset), Iso(started));
+    QCOMPARE(FormatWorkTime(s.endUtc, s.endOffset), Iso(h.clock.t));
+}
+
+void TestPunch::workLogCorrections_data() {
+    // Two sessions of project 2 ("Project 2" 09:00:30-09:30:10, 30 minutes; renamed "Beta" between
+    // them, then 10:00:30-10:20:10, 20 minutes), a restart, then one correction in the work log.
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("totals");   // project=minutes in the ledger afterwards
+    QTest::addColumn<QStringList>("rows"); // the log's rows afterwards, "project name minutes"
+    QTest::addColumn<bool>("refused");
+    const QString old = QStringLiteral("2 Project 2 30"), beta = QStringLiteral("2 Beta 20");
+    QTest::newRow("a rename between sessions keeps the old name") << "none"
+                                                                  << "2=20 5=60" << QStringList{old, beta} << false;
+    QTest::newRow("the end ten minutes later") << "later"
+                                               << "2=29 5=60" << QStringList{old, "2 Beta 29"} << false;
+    QTest::newRow("moved to project 5") << "move"
+                                        << "2=0 5=80" << QStringList{old, "5 Project 5 20"} << false;
+    QTest::newRow("deleted") << "delete"
+                             << "2=0 5=60" << QStringList{old} << false;
+    QTest::newRow("a session of the old name deleted: its minutes went with that name")
+        << "deleteOld"
+        << "2=20 5=60" << QStringList{beta} << false;
+    QTest::newRow("a forgotten session added, sorted by its start")
+        << "add"
+        << "2=20 5=150" << QStringList{"5 Project 5 90", old, beta} << false;
+    QTest::newRow("an end before its start is refused") << "backwards"
+                                                        << "2=20 5=60" << QStringList{old, beta} << true;
+    QTest::newRow("project 13 is refused") << "project13"
+                                           << "2=20 5=60" << QStringList{old, beta} << true;
+}
+
+void TestPunch::workLogCorrections() {
+    QFETCH(QString, action);
+    QFETCH(QString, totals);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, refused);
+    Harness h(Ledger(12, 1, 0));
+    h.clock.set(9, 0, 30);
+    QVERIFY(h.start());
+    h.tick();
+    h.press(ProjectButton(2));
+    h.click(PunchButton);
+    h.runTo(9, 30, 10);
+    h.click(PunchButton);
+    h.click(DescriptionLabel);
+    h.v->main.txtDescription.text = QStringLiteral("Beta");
+    h.click(ConfirmButton);
+    h.runTo(10, 0, 30);
+    h.click(PunchButton);
+    h.runTo(10, 20, 10);
+    h.click(PunchButton);
+    // Started again: the sessions are read back, none doubled.
+    h.v = std::make_unique<Vakto>(h.ports(), h.dir.path());
+    QVERIFY(h.start());
+    QCOMPARE(int(h.v->worklog.sessions.size()), 2);
+    Vakto& v = *h.v;
+    WorkSession s = v.worklog.sessions[1];
+    QString why;
+    if (action == QLatin1String("later")) {
+        s.endUtc += 600;
+        why = EditSession(v, 1, s);
+    } else if (action == QLatin1String("move")) {
+        s.project = 5;
+        why = EditSession(v, 1, s);
+    } else if (action == QLatin1String("delete")) {
+        why = DeleteSession(v, 1);
+    } else if (action == QLatin1String("deleteOld")) {
+        why = DeleteSession(v, 0);
+    } else if (action == QLatin1String("add")) {
+        s.project = 5;
+        s.startUtc = v.worklog.sessions[0].startUtc - 3 * 3600;
+        s.endUtc = s.startUtc + 90 * 60;
+        why = AddSession(v, s);
+    } else if (action == QLatin1String("backwards")) {
+        s.endUtc = s.startUtc - 60;
+        why = EditSession(v, 1, s);
+    } else if (action == QLatin1String("project13")) {
+        s.project = 13;
+        why = EditSession(v, 1, s);
+    }
+    QCOMPARE(!why.isEmpty(), refused);
+    // Memory, the ledger and the log on disk, and a third start all agree.
+    QStringList got;
+    for (const WorkSession& w : LogOnDisk(h).sessions)
+        got << QStringLiteral("%1 %2 %3").arg(w.project).arg(w.name).arg(w.minutes);
+    QCOMPARE(got, rows);
+    for (const QString& t : totals.split(QLatin1Char(' '))) {
+        const int k = t.section(QLatin1Char('='), 0, 0).toInt();
+        const int minutes = t.section(QLatin1Char('='), 1).toInt();
+        QCOMPARE(Total(v.punch.projects[std::size_t(k - 1)]), minutes);
+        QCOMPARE(Total(OnDisk(h, k)), minutes);
+    }
+    h.v = std::make_unique<Vakto>(h.ports(), h.dir.path());
+    QVERIFY(h.start());
+    QCOMPARE(int(h.v->worklog.sessions.size()), rows.size());
+    QVERIFY(h.dialogs.warnings.isEmpty());
 }
 
 QTEST_MAIN(TestPunch)

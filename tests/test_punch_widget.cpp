@@ -3,14 +3,20 @@
 #include "app/frmvakto.h"
 #include "app/keyboard.h"
 #include "app/shell.h"
+#include "punch/frmworklog.h"
 #include "punch/ledger.h"
 #include "punch/punch.h"
+#include "punch/worklog.h"
 #include "tests/support/harness.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDateTimeEdit>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 #include <chrono>
 #include <future>
@@ -40,6 +46,7 @@ private slots:
     void descriptionKeys_data();
     void descriptionKeys();
     void editorAnswersEveryTextQuery();
+    void workLogWindow();
 };
 
 void TestPunchWidget::projectButtonShowsName() {
@@ -176,6 +183,91 @@ void TestPunchWidget::descriptionKeys() {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(40, 177));
         QCOMPARE(edit->text(), QStringLiteral("Project 3"));
     }
+}
+
+// The work log window as a user meets it: opened by the main window's L key, the week's table and
+// chart, a day's sessions, a correction and a deletion through their dialogs.
+void TestPunchWidget::workLogWindow() {
+    Harness h;
+    Shell shell(*h.v);
+    h.clock.t = QDateTime(QDate(2026, 12, 9), QTime(9, 0, 30)); // a Wednesday
+    QVERIFY(h.start());
+    shell.sync();
+    FrmVakto* w = shell.mainWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QLocale::setDefault(QLocale::c()); // weeks from Monday, day names in English
+    // Two sessions on Wednesday: 30 minutes of project 3, 14 of project 5.
+    h.press(ProjectButton(3));
+    h.click(PunchButton);
+    h.runTo(9, 30, 10);
+    h.click(PunchButton);
+    h.press(ProjectButton(5));
+    h.click(PunchButton);
+    h.runTo(9, 44, 10);
+    h.click(PunchButton);
+    shell.sync();
+
+    QTest::keyClick(w, Qt::Key_L);
+    QCOMPARE(h.window.workLogShown, 1); // the key asks the shell for the window
+    shell.showWorkLog();
+    FrmWorkLog* log = shell.workLogWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(log));
+    QTableWidget* t = log->table();
+    // The locale's week: C starts it on Monday, so Wednesday 9 is the third column.
+    QCOMPARE(t->columnCount(), 8);
+    QCOMPARE(t->horizontalHeaderItem(2)->text(), QStringLiteral("Wed 9"));
+    QCOMPARE(t->horizontalHeaderItem(7)->text(), QStringLiteral("Total"));
+    QCOMPARE(t->verticalHeaderItem(2)->text(), QStringLiteral("3 Project 3"));
+    QCOMPARE(t->item(2, 2)->text(), QStringLiteral("0:30"));
+    QCOMPARE(t->item(4, 7)->text(), QStringLiteral("0:14"));
+    QCOMPARE(t->item(12, 7)->text(), QStringLiteral("0:44"));
+    QVERIFY2(log->chart()->textEquivalent().contains(
+                 QStringLiteral("Wed 9: 0:44 in all (3 Project 3 0:30, 5 Project 5 0:14)")),
+             qPrintable(log->chart()->textEquivalent()));
+    QCOMPARE(log->sessions()->rowCount(), 2);
+    QCOMPARE(log->sessions()->item(0, 0)->text(), QStringLiteral("09:00"));
+
+    // The next week is empty; back again.
+    log->step(1);
+    QCOMPARE(t->item(12, 7)->text(), QStringLiteral("0:00"));
+    QCOMPARE(log->sessions()->rowCount(), 0);
+    log->step(-1);
+    log->setMonthView(true);
+    QCOMPARE(t->columnCount(), 32);
+    QCOMPARE(t->item(12, 31)->text(), QStringLiteral("0:44"));
+    log->setMonthView(false);
+    log->selectDay(QDate(2026, 12, 9));
+
+    // Project 5's session (from 09:30:10) ends at 10:00: the table, the ledger and the log say 29.
+    log->sessions()->selectRow(1);
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<SessionDialog*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        auto edits = d->findChildren<QDateTimeEdit*>();
+        edits[1]->setDateTime(QDateTime(QDate(2026, 12, 9), QTime(10, 0)));
+        d->accept();
+    });
+    log->editSession();
+    QCOMPARE(t->item(4, 7)->text(), QStringLiteral("0:29"));
+    QCOMPARE(ParseLedger(h.ledgerBytes()).projects[4].minutes, std::int16_t(29));
+    QCOMPARE(h.v->worklog.sessions[1].minutes, 29);
+
+    // Deleting project 3's session takes its 30 minutes off, once the user says yes.
+    log->sessions()->selectRow(0);
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QVERIFY(box->text().contains(QStringLiteral("30 minutes")));
+        box->button(QMessageBox::Yes)->click();
+    });
+    log->deleteSession();
+    QCOMPARE(t->item(2, 7)->text(), QStringLiteral("0:00"));
+    QCOMPARE(ParseLedger(h.ledgerBytes()).projects[2].minutes, std::int16_t(0));
+    QCOMPARE(log->sessions()->rowCount(), 1);
+    QFile f(h.dir.path() + QStringLiteral("/worklog.tsv"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(ParseWorkLog(f.readAll()).sessions.size(), std::size_t(1));
 }
 
 QTEST_MAIN(TestPunchWidget)

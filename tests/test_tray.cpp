@@ -186,6 +186,7 @@ void TestTray::menuItems_data() {
     QTest::newRow("nothing chosen") << -1 << false << true << 0 << false;
     QTest::newRow("&Show Vakto restores and shows") << int(mnuShow) << true << false << 0 << false;
     QTest::newRow("&About opens the About box") << int(mnuAbout) << false << true << 1 << false;
+    QTest::newRow("Work &log opens the work log") << int(mnuWorkLog) << false << true << 0 << false;
     QTest::newRow("E&xit quits") << int(mnuExit) << false << true << 0 << true;
     QTest::newRow("hidden Alarm &ON does nothing") << int(mnuState0) << false << true << 0 << false;
     QTest::newRow("hidden Alarm O&FF does nothing") << int(mnuState1) << false << true << 0 << false;
@@ -203,6 +204,7 @@ void TestTray::menuItems() {
     QTEST(h.window.visible, "visible");
     QTEST(h.window.minimised, "minimised");
     QTEST(h.window.aboutShown, "about");
+    QCOMPARE(h.window.workLogShown, choice == int(mnuWorkLog) ? 1 : 0);
     QTEST(h.v->app.ended, "ended");
     if (h.v->app.ended) {
         QVERIFY(QFileInfo::exists(h.ledgerPath()));
@@ -399,9 +401,10 @@ void TestTray::realMenuAsTheUserSeesIt() {
     const int chosen = r.tray.popupMenu(at, false);
     QCOMPARE(chosen, int(mnuAbout));
     // The alarm is off after start-up, so the first item offers to switch it on.
-    QCOMPARE(texts, (QStringList{"Alarm ON", "Alarm &ON", "Alarm O&FF", "-", "&Show Vakto", "&About", "-", "E&xit"}));
-    QCOMPARE(visible, (QList<bool>{true, false, false, true, true, true, true, true}));
-    QCOMPARE(enabled, (QList<bool>{true, false, false, true, true, true, true, true}));
+    QCOMPARE(texts, (QStringList{"Alarm ON", "Alarm &ON", "Alarm O&FF", "-", "&Show Vakto", "Work &log", "&About", "-",
+                                 "E&xit"}));
+    QCOMPARE(visible, (QList<bool>{true, false, false, true, true, true, true, true, true}));
+    QCOMPARE(enabled, (QList<bool>{true, false, false, true, true, true, true, true, true}));
     QCOMPARE(defaultText, QStringLiteral("&Show Vakto"));
     // The right edge at the pointer, the top at the pointer.
     QCOMPARE(geometry.right() + 1, at.x());
@@ -420,7 +423,7 @@ void TestTray::exportedMenuFollowsTheCore() {
             if (a->isVisible()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return texts;
     };
-    QCOMPARE(shown(), (QStringList{"Alarm ON", "-", "&Show Vakto", "&About", "-", "E&xit"}));
+    QCOMPARE(shown(), (QStringList{"Alarm ON", "-", "&Show Vakto", "Work &log", "&About", "-", "E&xit"}));
     QCOMPARE(r.tray.exportedMenu()->defaultAction()->text(), QStringLiteral("&Show Vakto"));
     const QList<QAction*> actions = r.tray.exportedMenu()->actions();
     actions.at(mnuOnOff)->trigger();
@@ -548,7 +551,7 @@ void TestTray::menuFromTheKeyboard() {
         return;
     }
     QVERIFY(opened);
-    QCOMPARE(texts, (QStringList{"Alarm ON", "&Show Vakto", "&About", "E&xit"}));
+    QCOMPARE(texts, (QStringList{"Alarm ON", "&Show Vakto", "Work &log", "&About", "E&xit"}));
     QCOMPARE(active, QStringLiteral("Alarm ON"));
     // Below the focused preset, its right edge at the preset's.
     const QRect p = AccessRect(r.v, preset);

@@ -40,7 +40,7 @@ visible_menu() { "$SNIHOST" menu | awk -F'\t' '$3 == 1 {printf "%s|", ($2 == "se
 menu_is() { [[ "$(visible_menu)" == "$1" ]]; }
 
 tooltip_is "Alarm OFF" || fail "the tooltip reads '$("$SNIHOST" tooltip)', not 'Alarm OFF'"
-menu_is "Alarm ON|-|_Show Vakto|_About|-|E_xit|" || fail "the exported menu shows '$(visible_menu)'"
+menu_is "Alarm ON|-|_Show Vakto|Work _log|_About|-|E_xit|" || fail "the exported menu shows '$(visible_menu)'"
 "$SNIHOST" menu | awk -F'\t' '$3 == 0 {print $5}' | tr '\n' '|' | grep -qx 'Alarm _ON|Alarm O_FF|' ||
     fail "the hidden alarm state items are not exported hidden: $("$SNIHOST" menu)"
 echo "ok: tooltip 'Alarm OFF', menu with its four visible captions"
@@ -48,7 +48,7 @@ echo "ok: tooltip 'Alarm OFF', menu with its four visible captions"
 # The header alarm button switches the alarm on: tooltip and the menu's first caption follow.
 xdotool mousemove $((x + 20)) $((y + 10)) click 1
 wait_for 30 tooltip_is "Alarm ON" || fail "after the header button the tooltip reads '$("$SNIHOST" tooltip)'"
-menu_is "Alarm OFF|-|_Show Vakto|_About|-|E_xit|" || fail "after the header button the menu shows '$(visible_menu)'"
+menu_is "Alarm OFF|-|_Show Vakto|Work _log|_About|-|E_xit|" || fail "after the header button the menu shows '$(visible_menu)'"
 # The host's click on that first item switches it off again.
 "$SNIHOST" click "Alarm OFF" || fail "the host could not click 'Alarm OFF'"
 wait_for 30 tooltip_is "Alarm OFF" || fail "the menu's 'Alarm OFF' left the tooltip at '$("$SNIHOST" tooltip)'"

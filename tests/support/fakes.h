@@ -172,6 +172,8 @@ public:
     void setIcon(const QString& name) override { icon = name; }
     void showAbout() override { ++aboutShown; }
     void unloadAbout() override { ++aboutUnloaded; }
+    int workLogShown = 0;
+    void showWorkLog() override { ++workLogShown; }
     void unload() override {
         ++unloads;
         if (onUnload) onUnload();
