@@ -262,8 +262,8 @@ void MarkOnDisk(Vakto& v, const QByteArray& bytes) {
 // The versions of other programs kept beside the ledger, newest first: the files named as
 // KeepOtherVersion names them, "<ledger>.edited-yyyy-MM-dd-HHmmss", with "-N" after a second one of
 // the same second. Nothing else in the folder is listed.
-QStringList KeptVersions(const Vakto& v) {
-    const QFileInfo ledger(LedgerPath(v));
+QStringList KeptVersions(const QString& ledgerPath) {
+    const QFileInfo ledger(ledgerPath);
     static const QRegularExpression form(QStringLiteral("^\\.edited-(\\d{4}-\\d{2}-\\d{2}-\\d{6})(?:-(\\d{1,9}))?$"));
     struct Kept {
         QString stamp;
@@ -291,15 +291,17 @@ QStringList KeptVersions(const Vakto& v) {
 // same ledger saved another way (other line ends, another encoding, a trailing newline) is not
 // another version; nor is one already kept, so a program that puts its version back again and
 // again makes one copy, not one a minute. Only the newest KeptVersionsMax copies stay. Returns why
-// the save must not go on (their version could not be kept), empty otherwise.
-QString KeepOtherVersion(Vakto& v) {
-    LedgerFileMark& m = v.punch.onDisk;
+// the save must not go on (their version could not be kept), empty otherwise; `kept` names the copy
+// made. `m` is what Vakto last read or wrote at `path`, `stamp` gives the copy's time. Touches the
+// files and `m` only, so that the way out may run it on any thread.
+QString KeepOtherVersionOf(const QString& path, LedgerFileMark& m, const std::function<QDateTime()>& stamp,
+                           QString* kept) {
     if (!m.known) return QString();
     LedgerFileMark now;
-    if (!Stat(LedgerPath(v), &now)) return QString(); // gone, or not a file: nothing of theirs to keep
+    if (!Stat(path, &now)) return QString(); // gone, or not a file: nothing of theirs to keep
     if (now.device == m.device && now.inode == m.inode && now.size == m.size && now.mtimeNs == m.mtimeNs)
         return QString();
-    QFile f(LedgerPath(v));
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return QString();
     const QByteArray theirs = f.readAll();
     if (f.error() != QFileDevice::NoError) return QString();
@@ -309,22 +311,32 @@ QString KeepOtherVersion(Vakto& v) {
         m = now;
         return QString();
     }
-    for (const QString& old : KeptVersions(v)) {
+    for (const QString& old : KeptVersions(path)) {
         QFile copy(old);
         if (copy.open(QIODevice::ReadOnly) && LedgerContent(copy.readAll()) == content) return QString();
     }
-    const QString stamp = v.ports.clock.now().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    QString kept = LedgerPath(v) + QStringLiteral(".edited-") + stamp;
-    for (int i = 2; QFileInfo::exists(kept); ++i)
-        kept = LedgerPath(v) + QStringLiteral(".edited-%1-%2").arg(stamp).arg(i);
-    const QString why = WriteDurably(kept, theirs);
+    const QString time = stamp().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString copy = path + QStringLiteral(".edited-") + time;
+    for (int i = 2; QFileInfo::exists(copy); ++i)
+        copy = path + QStringLiteral(".edited-%1-%2").arg(time).arg(i);
+    const QString why = WriteDurably(copy, theirs);
     // Not kept, so not overwritten: the save fails and is tried again later.
     if (!why.isEmpty())
         return QStringLiteral("it was changed by another program and that version cannot be kept as %1: %2")
-            .arg(QDir::toNativeSeparators(kept), why);
-    const QStringList all = KeptVersions(v);
+            .arg(QDir::toNativeSeparators(copy), why);
+    const QStringList all = KeptVersions(path);
     for (int i = KeptVersionsMax; i < all.size(); ++i)
         QFile::remove(all[i]);
+    *kept = copy;
+    m.known = false; // dealt with; what follows is ours
+    return QString();
+}
+
+QString KeepOtherVersion(Vakto& v) {
+    QString kept;
+    const QString why = KeepOtherVersionOf(
+        LedgerPath(v), v.punch.onDisk, [&v] { return v.ports.clock.now(); }, &kept);
+    if (kept.isEmpty()) return why;
     // One box however often it happens: a sync tool at odds with Vakto would pile one up a minute.
     v.ports.dialogs.warnLatest(
         QStringLiteral("ledger changed"),
@@ -332,7 +344,6 @@ QString KeepOtherVersion(Vakto& v) {
                        "Vakto's projects again. Vakto keeps the %3 newest of these copies and deletes older ones.")
             .arg(FileName(v), QDir::toNativeSeparators(kept))
             .arg(KeptVersionsMax));
-    m.known = false; // dealt with; what follows is ours
     return QString();
 }
 
@@ -585,6 +596,7 @@ bool LoadProjects(Vakto& v) {
     v.punch.loaded = true;
     mark.bytes = bytes;
     v.punch.onDisk = mark;
+    v.punch.copy.publish({LedgerPath(v), FormatLedger(v.punch.projects, v.punch.legacyEncoding), mark});
     return true;
 }
 
@@ -603,12 +615,25 @@ bool WriteProjects(Vakto& v, const std::vector<ProjectRec>& projects) {
     if (v.app.ended) return false;
     if (!v.punch.loaded) return true; // nothing of the user's to write yet; the file stays as it is
     const QByteArray bytes = FormatLedger(projects, v.punch.legacyEncoding);
+    // Published first, so that a way out taken during this save writes these bytes. Once one was
+    // taken, it wrote the file and the program is ending: nothing to write, report or remember.
+    if (!v.punch.copy.publish({LedgerPath(v), bytes, v.punch.onDisk})) return false;
+    LedgerCopy::Hold hold; // from the rename until the copy names the file as written
+    bool leaving = false;
     QString why = KeepOtherVersion(v);
     // Looked at again after the flush, which may take a while: a version another program wrote
     // meanwhile would otherwise be replaced unseen.
-    if (why.isEmpty()) why = WriteDurably(LedgerPath(v), bytes, [&v] { return KeepOtherVersion(v); });
+    if (why.isEmpty())
+        why = WriteDurably(LedgerPath(v), bytes, [&] {
+            leaving = !v.punch.copy.isOpen();
+            const QString stop = leaving ? QString() : KeepOtherVersion(v);
+            leaving = leaving || (stop.isEmpty() && !v.punch.copy.mayReplace(hold));
+            return leaving ? QStringLiteral("the program is ending") : stop;
+        });
+    if (leaving) return false;
     v.punch.lastSaveError = why;
     if (!why.isEmpty()) {
+        if (hold.owns_lock()) hold.unlock(); // a box may wait on the display: the way out must not
         // While quitting, the quit's own report says it all.
         if (!v.punch.saveFailing && v.app.quitPass == 0) {
             v.punch.saveFailing = true;
@@ -619,6 +644,7 @@ bool WriteProjects(Vakto& v, const std::vector<ProjectRec>& projects) {
         return false;
     }
     MarkOnDisk(v, bytes);
+    v.punch.copy.publish({LedgerPath(v), v.punch.onDisk.bytes, v.punch.onDisk});
     v.punch.saveFailing = false;
     v.punch.unsavedMinutes = 0;
     // From now on the file reads as what it was written as.
@@ -735,4 +761,17 @@ void CancelDescription(Vakto& v) {
 void InstallLedgerHandlers(Vakto& v) {
     v.main.lblDescription.onClick = OnLabelClick;
     v.main.imgDescription.onClick = OnConfirmClick;
+}
+
+WayOutSave SaveLedgerCopy(LedgerCopy& copy, const QDateTime& now) {
+    WayOutSave out;
+    LedgerCopy::Saved s;
+    LedgerCopy::Hold hold; // while this writes: a save of the main thread waits, then writes nothing
+    out.found = copy.takeForTheWayOut(&s, hold);
+    if (out.found != LedgerCopy::Found::Ready) return out;
+    const auto stamp = [&now] { return now; };
+    out.why = KeepOtherVersionOf(s.path, s.onDisk, stamp, &out.kept);
+    if (out.why.isEmpty())
+        out.why = WriteDurably(s.path, s.bytes, [&] { return KeepOtherVersionOf(s.path, s.onDisk, stamp, &out.kept); });
+    return out;
 }
