@@ -6,11 +6,10 @@
 #include "app/pointer.h"
 #include "app/shell.h"
 #include "app/startup.h"
-#include "app/x11output.h"
 #include "clockface/analog.h"
 #include "clockface/pixlib.h"
 #include "model/pixmaps.h"
-#include "platform/waylandoutput.h"
+#include "platform/directoutput.h"
 #include "punch/ledger.h"
 
 #include <QApplication>
@@ -116,11 +115,9 @@ bool FrmVakto::followScale() {
     if (scale == m_scale && m_v.analog.scale == scale) return false;
     m_scale = scale;
     SetDialScale(m_v, scale);
-    // The outputs hold pixels of the old scale; they are made again at the next tick.
-    m_x11.reset();
-    m_x11Tried = false;
-    m_wl.reset();
-    m_wlUnavailable = false;
+    // The output holds pixels of the old scale; it is made again at the next tick.
+    m_out.reset();
+    m_outUnavailable = false;
     update();
     return true;
 }
@@ -148,9 +145,10 @@ void FrmVakto::sync(bool now) {
     }
     m_v.analog.changed.fill(QRect());
     changed |= focusRingChange();
-    // A tick's changes go to the X server at once; what cannot go that way Qt repaints. Under the
-    // Wayland sub-surface every change goes to it, or it would hide the change.
-    if ((now || m_wl) && !(changed.isEmpty() && m_x11Late.isEmpty())) changed = showDirect(changed);
+    // A tick's changes go to the display server at once; what cannot go that way Qt repaints. Under
+    // an output over the window every change goes to it, or it would hide the change.
+    const bool over = m_out && m_out->layer() == DirectOutput::Layer::Over;
+    if ((now || over) && !(changed.isEmpty() && m_late.isEmpty())) changed = showDirect(changed);
     if (!changed.isEmpty()) {
         if (now)
             repaint(changed);
@@ -244,22 +242,49 @@ void FrmVakto::paintRect(QPainter& p, const QRect& clip) {
     });
 }
 
-X11Output* FrmVakto::directOutput() {
+DirectOutput* FrmVakto::directOutput() {
     QWindow* win = windowHandle();
-    if (!win || !isVisible() || !win->isExposed() || devicePixelRatioF() != qreal(m_scale)) return nullptr;
-    // Qt may replace the native window (a change of window flags does); the output follows it.
-    if (m_x11 && m_x11->window() != quint32(win->winId())) {
-        m_x11.reset();
-        m_x11Tried = false;
+    if (m_out && !m_out->sitsOn(win)) dropOutput();
+    const bool whole = devicePixelRatioF() == qreal(m_scale);
+    const bool ready = win && isVisible() && win->isExposed() && whole;
+    // An output over the window hides Qt's pixels there: while it exists every change goes to it.
+    if (m_out) return ready || m_out->layer() == DirectOutput::Layer::Over ? m_out.get() : nullptr;
+    if (!whole && !m_saidFractional) {
+        m_saidFractional = true;
+        qCInfo(lcOutput, "the window's scale %g is not whole: Qt repaints the window", devicePixelRatioF());
     }
-    if (!m_x11Tried) {
-        m_x11Tried = true;
-        m_x11 = X11Output::create(win);
+    // Made once Qt has shown the window's first picture: before, an output over it would sit on a
+    // surface the compositor has not mapped yet.
+    if (m_outUnavailable || !ready || isMinimized() || !m_paintedSinceShow) return nullptr;
+    // The places every tick changes: the seconds, the digits and the dial (no text lies there).
+    QRect area = windowRect(m_v.main.picClock) | windowRect(m_v.main.imgSet[5]) | windowRect(m_v.main.imgSet[6]);
+    for (const Element& e : m_v.main.imgTime)
+        area |= windowRect(e);
+    area &= rect();
+    // The focus ring is Qt's to paint: while it lies there, no output may cover the area (one that
+    // draws into the window composes around it); an output over it comes once the ring has moved on.
+    const bool ringThere = m_ring.intersects(area);
+    m_out = DirectOutput::create(win, ringThere ? QRect() : area, m_scale);
+    if (!m_out) {
+        m_outUnavailable = !ringThere;
+        return nullptr;
+    }
+    if (m_out->layer() == DirectOutput::Layer::Into) {
         // The server forgets what a covered or unmapped window showed and asks for it again; what
         // went past Qt's copy of the window must then be painted anew, not taken from that copy.
-        if (m_x11) win->installEventFilter(this);
+        win->installEventFilter(this);
+        return m_out.get();
     }
-    return m_x11.get();
+    // From here on the output hides Qt's pixels of the area: it starts with all of them. A picture
+    // there of a kind compose() cannot draw stays so: Qt paints the window from then on.
+    if (!compose(m_out->area())) {
+        qCInfo(lcOutput, "something under the direct output only Qt can paint: Qt repaints the window");
+        m_out.reset();
+        m_outUnavailable = true;
+        return nullptr;
+    }
+    m_out->put(ToDevice(m_out->area(), m_scale), m_scratch.data());
+    return m_out.get();
 }
 
 bool FrmVakto::eventFilter(QObject* watched, QEvent* e) {
@@ -268,93 +293,52 @@ bool FrmVakto::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-WaylandOutput* FrmVakto::waylandOutput() {
-    QWindow* win = windowHandle();
-    if (m_wl && !m_wl->sitsOn(win)) dropWayland();
-    if (m_wl || m_wlUnavailable) return m_wl.get();
-    // Made once Qt has shown the window's first picture: before, the sub-surface would sit on a
-    // surface the compositor has not mapped yet.
-    if (!win || !isVisible() || isMinimized() || !win->isExposed() || !m_paintedSinceShow ||
-        devicePixelRatioF() != qreal(m_scale))
-        return nullptr;
-    // The places every tick changes: the seconds, the digits and the dial (no text lies there).
-    QRect area = windowRect(m_v.main.picClock) | windowRect(m_v.main.imgSet[5]) | windowRect(m_v.main.imgSet[6]);
-    for (const Element& e : m_v.main.imgTime)
-        area |= windowRect(e);
-    area &= rect();
-    // The focus ring is Qt's to paint: while it lies there, Qt paints the area; the sub-surface
-    // comes back once it has moved on.
-    if (m_ring.intersects(area)) return nullptr;
-    m_wl = WaylandOutput::create(win, area, m_scale);
-    if (!m_wl) {
-        m_wlUnavailable = true;
-        return nullptr;
-    }
-    // From here on the sub-surface hides Qt's pixels of the area: it starts with all of them. A
-    // picture there of a kind compose() cannot draw stays so: Qt paints the window from then on.
-    if (!compose(m_wl->area())) {
-        m_wl.reset();
-        m_wlUnavailable = true;
-        return nullptr;
-    }
-    m_wl->put(ToDevice(m_wl->area(), m_scale), m_scratch.data());
-    return m_wl.get();
-}
-
-void FrmVakto::dropWayland() {
-    if (!m_wl) return;
-    m_wl.reset();
+void FrmVakto::dropOutput() {
+    if (!m_out) return;
+    m_out.reset();
+    m_late = QRegion(); // the whole window is repainted
     update();
 }
 
 void FrmVakto::hideEvent(QHideEvent* e) {
-    // Qt has dropped the window's surface, and the sub-surface on it shows nothing any more.
+    // Qt may have dropped the window's surface (it does on Wayland), and an output on it shows
+    // nothing any more.
     m_paintedSinceShow = false;
-    dropWayland();
+    if (m_out && !m_out->sitsOn(windowHandle())) dropOutput();
     QWidget::hideEvent(e);
 }
 
 QRegion FrmVakto::showDirect(const QRegion& changes) {
-    if (m_wl && m_ring.intersects(m_wl->area())) {
-        dropWayland(); // Qt repaints the area, ring included
+    if (m_out && m_out->layer() == DirectOutput::Layer::Over && m_ring.intersects(m_out->area())) {
+        dropOutput(); // Qt repaints the area, ring included
         return changes;
     }
-    if (WaylandOutput* wl = directOutput() ? nullptr : waylandOutput()) {
-        QRegion rest;
-        for (const QRect& r : changes) {
-            const QRect inside = r & wl->area();
-            if (!inside.isEmpty()) {
-                if (!compose(inside)) {
-                    // Something there only Qt can paint: Qt shows it all again, from then on.
-                    dropWayland();
-                    m_wlUnavailable = true;
-                    return changes;
-                }
-                wl->put(ToDevice(inside, m_scale), m_scratch.data());
-            }
-            // Qt paints the rest; what it paints under the sub-surface stays hidden there.
-            if (inside != r) rest |= r;
-        }
-        wl->flush();
-        return rest;
-    }
-    X11Output* out = directOutput();
+    DirectOutput* out = directOutput();
     // What the server could not take at an earlier tick goes now, with the pixels of now.
-    const QRegion todo = changes | std::exchange(m_x11Late, QRegion());
+    const QRegion todo = changes | std::exchange(m_late, QRegion());
     if (!out) return todo;
     QRegion rest;
-    bool tried = false;
     for (const QRect& r : todo) {
-        if (!compose(r)) {
-            rest |= r;
-            continue;
+        const QRect inside = r & out->area();
+        // Qt paints the rest; what it paints under an output over the window stays hidden there.
+        if (inside != r) rest |= r;
+        if (inside.isEmpty()) continue;
+        if (!compose(inside)) {
+            if (out->layer() == DirectOutput::Layer::Into) {
+                rest |= r;
+                continue;
+            }
+            // Something there only Qt can paint: Qt shows it all again, from then on.
+            qCInfo(lcOutput, "something under the direct output only Qt can paint: Qt repaints the window");
+            dropOutput();
+            m_outUnavailable = true;
+            return todo;
         }
-        tried = true;
         // Once one place waits for the server, the others of this tick wait with it: the screen
         // then shows one whole tick or the other, not a hand at both places.
-        if (!m_x11Late.isEmpty() || !out->put(ToDevice(r, m_scale), m_scratch.data())) m_x11Late |= r;
+        if (!m_late.isEmpty() || !out->put(ToDevice(inside, m_scale), m_scratch.data())) m_late |= inside;
     }
-    if (tried) out->flush();
+    out->flush();
     return rest;
 }
 

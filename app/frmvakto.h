@@ -8,10 +8,9 @@
 #include <memory>
 #include <vector>
 
+class DirectOutput;
 class Shell;
 class QLineEdit;
-class WaylandOutput;
-class X11Output;
 
 class FrmVakto : public QWidget {
     Q_OBJECT
@@ -59,13 +58,13 @@ private:
     template <typename Draw> bool forEachLayer(const QRect& clip, Draw&& draw) const;
     // Paints the skin and every element that meets `clip`, clipped to it.
     void paintRect(QPainter& p, const QRect& clip);
-    // Sends the changed places straight to the X server or the Wayland compositor; returns what it
-    // could not send that way, for Qt's repaint.
+    // Sends the changed places straight to the display server; returns what it could not send that
+    // way, for Qt's repaint.
     QRegion showDirect(const QRegion& changes);
-    X11Output* directOutput();
-    WaylandOutput* waylandOutput();
-    // Takes the Wayland sub-surface away; Qt's copy below it is repainted, it may be old.
-    void dropWayland();
+    // The window's direct output, made when first needed; null while it cannot draw.
+    DirectOutput* directOutput();
+    // Takes the output away; Qt repaints the window, its copy may be old where the output drew.
+    void dropOutput();
     // The window's pixels of `r` (window pixels) into m_scratch, in device pixels at the pictures'
     // scale, as paintRect paints them; false where paintRect is needed: a text, the text box, a
     // picture of a kind other than plain or premultiplied 32-bit or of another scale.
@@ -80,15 +79,14 @@ private:
     QLineEdit* m_edit = nullptr;
     bool m_systemClose = false;
     bool m_dragCursor = false;
-    std::unique_ptr<X11Output> m_x11; // null where the window is not on X11 or not plain 32-bit
-    bool m_x11Tried = false;
-    // Changed places the X server was not ready to take (it had not caught up with the shared
-    // memory they needed); they go with the next tick. Window pixels.
-    QRegion m_x11Late;
-    // Over the dial and the digits, where the tick changes pixels; null where the window is not on
-    // Wayland, is scaled, or is hidden.
-    std::unique_ptr<WaylandOutput> m_wl;
-    bool m_wlUnavailable = false; // the platform or the compositor offers no such output
+    // Null where the platform has none, at a fractional scale, or while hidden (an output over the
+    // window goes with its surface).
+    std::unique_ptr<DirectOutput> m_out;
+    bool m_outUnavailable = false; // the platform or the server offers none; tried again at a new scale
+    bool m_saidFractional = false; // the fallback at a fractional scale was logged
+    // Changed places the server was not ready to take (it had not caught up with the shared memory
+    // they needed); they go with the next tick. Window pixels.
+    QRegion m_late;
     bool m_paintedSinceShow = false;
     std::vector<quint32> m_scratch; // one rectangle of composed pixels, row after row
     int m_scale = 1;                // of the pictures drawn: 1 or 2 device pixels per window pixel

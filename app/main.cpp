@@ -37,30 +37,39 @@ void OnSignal(int) {
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &c, 1);
 }
 
-// The running program, for the ways out that do not come back through its event loop: exit() from
+// The ledger's copy for the ways out that do not come back through the event loop: exit() from
 // inside Qt (the X connection broke), the Wayland plugin's warning before its _exit(), and qFatal().
-// Null outside main's lifetime of it. Atomic: the Wayland warning comes from its event thread, and
-// whoever takes the pointer first saves, once.
-std::atomic<Vakto*> running{nullptr};
-MessageBoxes* boxes = nullptr;
+// Null outside main's lifetime of it. Atomic: the Wayland warning comes from its event thread.
+std::atomic<LedgerCopy*> ledgerCopy{nullptr};
+// Held by a way out while it writes, and by main() before the copy goes away. A second caller (the
+// other thread reporting the same broken connection, then calling _exit) waits until the first
+// one's save is on the disk.
+std::recursive_mutex saving;
 
-// Writes the ledger with the minutes punched so far, reporting only on standard error: the display
-// may be gone. With the per-minute saves this adds at most a retry of a save that failed.
+// Writes the copy of the ledger the main thread published at its last save, reporting only on
+// standard error: the display may be gone. Never the live records: this may run on another thread
+// while the main thread is inside the tick. Every punched minute is already on disk (the tick saves
+// each one as it is counted), so this adds at most a retry of a save that failed, and it is the last
+// write: the main thread's later saves replace nothing.
 void SaveOnTheWayOut() {
-    // A second caller (the other thread reporting the same broken connection, then calling
-    // _exit) waits here until the first one's save is on the disk.
-    static std::recursive_mutex saving;
     const std::lock_guard<std::recursive_mutex> hold(saving);
-    Vakto* v = running.exchange(nullptr);
-    if (!v || v->app.ended) return;
-    if (boxes) boxes->setHeadless(true);
-    if (!v->punch.loaded) {
+    LedgerCopy* copy = ledgerCopy.load();
+    if (!copy) return;
+    const WayOutSave s = SaveLedgerCopy(*copy, QDateTime::currentDateTime());
+    if (s.found == LedgerCopy::Found::Unread) {
         // Gone before the start-up read the ledger: nothing of it is in memory to write.
         std::fprintf(stderr, "vakto: ending without the display before the ledger was read; it is left as it was\n");
         return;
     }
-    if (SaveProjectsWithPunched(*v))
+    if (s.found != LedgerCopy::Found::Ready) return;
+    if (!s.kept.isEmpty())
+        std::fprintf(stderr, "vakto: the ledger was changed by another program; that version is kept as %s\n",
+                     qPrintable(s.kept));
+    if (s.why.isEmpty())
         std::fprintf(stderr, "vakto: ending without the display; the ledger holds the punched minutes\n");
+    else
+        std::fprintf(stderr, "vakto: ending without the display; the ledger cannot be written: %s\n",
+                     qPrintable(s.why));
 }
 
 QtMessageHandler previousHandler = nullptr;
@@ -161,12 +170,11 @@ int main(int argc, char** argv) {
 
     // Qt ends the program with exit() when the display connection breaks (X server or compositor
     // gone), and with qFatal() on other faults it cannot survive: the ledger is written on the way.
-    running = &v;
-    boxes = &dialogs;
+    ledgerCopy = &v.punch.copy;
     struct Forget {
         ~Forget() {
-            running = nullptr;
-            boxes = nullptr;
+            const std::lock_guard<std::recursive_mutex> hold(saving);
+            ledgerCopy = nullptr;
         }
     } forget;
     std::atexit(SaveOnTheWayOut);

@@ -50,7 +50,6 @@ void MessageBoxes::message(const QString& text) {
 void MessageBoxes::error(const QString& text) {
     std::fprintf(stderr, "vakto: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
-    if (m_headless) return;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Vakto"), text, QMessageBox::Ok);
     box.exec();
 }
@@ -67,13 +66,12 @@ QMessageBox* MessageBoxes::showWarning(const QString& text) {
 void MessageBoxes::warn(const QString& text) {
     std::fprintf(stderr, "vakto: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
-    if (!m_headless) showWarning(text);
+    showWarning(text);
 }
 
 void MessageBoxes::warnLatest(const QString& topic, const QString& text) {
     std::fprintf(stderr, "vakto: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
-    if (m_headless) return;
     QPointer<QMessageBox>& open = m_latest[topic];
     if (open)
         open->setText(text); // stays where it is and takes no focus: the user may be typing elsewhere

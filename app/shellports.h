@@ -38,13 +38,10 @@ public:
     void error(const QString& text) override;
     void warn(const QString& text) override;
     void warnLatest(const QString& topic, const QString& text) override;
-    // Reports go only to standard error: the display is gone.
-    void setHeadless(bool headless) { m_headless = headless; }
 
 private:
     // Shows a warning box that deletes itself when closed.
     QMessageBox* showWarning(const QString& text);
-    bool m_headless = false;
     // The open box of each warnLatest() topic; null once the user closed it.
     QHash<QString, QPointer<QMessageBox>> m_latest;
 };

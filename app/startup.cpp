@@ -245,6 +245,7 @@ void QuitProgram(Vakto& v) {
     }
     if (!v.app.ended) {
         v.app.ended = true;
+        v.punch.copy.withdraw(); // the last save is done: the way out has nothing left to write
         v.ports.window.endProgram(0);
     }
 }

@@ -7,6 +7,7 @@ std::int64_t TickKey(const QDateTime& t) {
 void Fail(Vakto& v, const QString& message) {
     if (v.app.ended) return;
     v.app.ended = true;
+    v.punch.copy.withdraw();
     v.ports.dialogs.error(message);
     v.ports.window.endProgram(2);
 }

@@ -5,6 +5,7 @@
 // subsystem's handlers, so a Vakto is ready to start once it exists.
 
 #include "model/elements.h"
+#include "model/ledgercopy.h"
 #include "model/ports.h"
 #include "model/worklog.h"
 
@@ -108,14 +109,6 @@ struct ProjectRec {
     QString name;
 };
 
-// The ledger file as the program last read or wrote it: a save that finds another file there
-// (edited by hand, replaced by a sync tool) keeps that one before writing.
-struct LedgerFileMark {
-    bool known = false;
-    std::int64_t device = 0, inode = 0, size = 0, mtimeNs = 0;
-    QByteArray bytes;
-};
-
 struct PunchState {
     std::int16_t punchMinutes = 0; // 9999 = off
     std::int16_t currentProject = 0;
@@ -130,6 +123,7 @@ struct PunchState {
     bool saveFailing = false;
     int unsavedMinutes = 0; // punched minutes of the selected project that the file does not hold yet
     QString lastSaveError;  // why the last save failed; empty after a success
+    LedgerCopy copy;        // for the way out when the display is gone; written only by the main thread
 };
 
 // ---- tray -------------------------------------------------------------------------------------

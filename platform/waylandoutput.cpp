@@ -30,13 +30,20 @@ wl_surface* SurfaceOf(QWindow* window) {
 } // namespace
 
 std::unique_ptr<WaylandOutput> WaylandOutput::create(QWindow* window, const QRect& area, int scale) {
-    if (!window || !window->handle() || window->devicePixelRatio() != qreal(scale) || scale < 1 || area.isEmpty())
+    if (!window || !window->handle() || area.isEmpty()) return nullptr;
+    if (window->devicePixelRatio() != qreal(scale) || scale < 1) {
+        qCInfo(lcOutput, "the window's scale %g is not whole: Qt repaints the window", window->devicePixelRatio());
         return nullptr;
+    }
     QPlatformNativeInterface* native = Native();
-    if (!native) return nullptr;
-    auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
-    wl_surface* parent = SurfaceOf(window);
-    if (!display || !parent) return nullptr;
+    auto* display =
+        native ? static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")))
+               : nullptr;
+    wl_surface* parent = display ? SurfaceOf(window) : nullptr;
+    if (!parent) {
+        qCInfo(lcOutput, "Qt hands over no Wayland connection or surface: Qt repaints the window");
+        return nullptr;
+    }
     std::unique_ptr<WaylandOutput> out(new WaylandOutput(display, parent, area, scale));
     if (!out->setUp()) return nullptr;
     return out;
@@ -79,19 +86,32 @@ bool WaylandOutput::setUp() {
     wl_proxy_wrapper_destroy(wrapper);
     wl_registry_add_listener(m_registry, &RegistryListener, this);
     if (wl_display_roundtrip_queue(m_display, m_queue) < 0) return false;
-    if (!m_compositor || !m_subcompositor || !m_shm) return false;
-    if (m_scale != 1 && m_compositorVersion < 3) return false;
+    if (!m_compositor || !m_subcompositor || !m_shm) {
+        qCInfo(lcOutput, "the compositor offers no %s: Qt repaints the window",
+               !m_subcompositor ? "sub-surfaces"
+               : !m_shm         ? "shared-memory buffers"
+                                : "surfaces");
+        return false;
+    }
+    if (m_scale != 1 && m_compositorVersion < 3) {
+        qCInfo(lcOutput, "the compositor cannot scale a buffer: Qt repaints the window");
+        return false;
+    }
 
     const int w = m_buf.width();
     const int h = m_buf.height();
     const std::size_t one = std::size_t(w) * std::size_t(h) * 4;
     m_memorySize = one * std::size(m_buffers);
     const int fd = ::memfd_create("vakto-output", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        qCInfo(lcOutput, "no memory to share with the compositor (%s): Qt repaints the window", std::strerror(errno));
+        return false;
+    }
     // Sealed against shrinking: the compositor reads this memory and must never fault on it.
     const bool sized = ::ftruncate(fd, off_t(m_memorySize)) == 0 && ::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK) == 0;
     void* memory = sized ? ::mmap(nullptr, m_memorySize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
     if (memory == MAP_FAILED) {
+        qCInfo(lcOutput, "no memory to share with the compositor (%s): Qt repaints the window", std::strerror(errno));
         ::close(fd);
         return false;
     }
@@ -147,9 +167,9 @@ bool WaylandOutput::sitsOn(QWindow* window) const {
     return window && window->isVisible() && SurfaceOf(window) == m_parent;
 }
 
-void WaylandOutput::put(const QRect& r, const quint32* pixels) {
+bool WaylandOutput::put(const QRect& r, const quint32* pixels) {
     const QRect part = r.intersected(m_buf);
-    if (part.isEmpty()) return;
+    if (part.isEmpty()) return true;
     const int w = m_buf.width();
     for (int y = part.top(); y <= part.bottom(); ++y) {
         const quint32* src = pixels + std::ptrdiff_t(y - r.top()) * r.width() + (part.left() - r.left());
@@ -157,6 +177,7 @@ void WaylandOutput::put(const QRect& r, const quint32* pixels) {
         std::memcpy(dst, src, std::size_t(part.width()) * 4);
     }
     m_pending |= part.translated(-m_buf.topLeft());
+    return true;
 }
 
 WaylandOutput::Buffer* WaylandOutput::freeBuffer() {

@@ -12,13 +12,11 @@
 // The sub-surface hides what Qt paints below it: while it exists, every change inside area() must
 // come through put(), and it takes no pointer input (the window below gets it all).
 
-#include <QRect>
+#include "platform/directoutput.h"
+
 #include <QRegion>
-#include <QtGlobal>
-#include <memory>
 #include <vector>
 
-class QWindow;
 struct wl_buffer;
 struct wl_compositor;
 struct wl_display;
@@ -30,26 +28,24 @@ struct wl_subcompositor;
 struct wl_subsurface;
 struct wl_surface;
 
-class WaylandOutput {
+class WaylandOutput : public DirectOutput {
 public:
     // For a shown window of the Wayland platform at the whole device pixel ratio `scale` whose
     // compositor offers sub-surfaces and 32-bit shared-memory buffers; `area` in window pixels,
     // its buffers `scale` times as large. Null anywhere else. Asks the compositor once (a round
     // trip) for its globals.
     static std::unique_ptr<WaylandOutput> create(QWindow* window, const QRect& area, int scale = 1);
-    ~WaylandOutput();
-    WaylandOutput(const WaylandOutput&) = delete;
-    WaylandOutput& operator=(const WaylandOutput&) = delete;
+    ~WaylandOutput() override;
 
-    QRect area() const { return m_area; }
+    Layer layer() const override { return Layer::Over; }
+    QRect area() const override { return m_area; }
     // False once Qt has replaced or dropped the window's surface (it does on every hide): the
     // sub-surface then shows nothing and this output must be made anew.
-    bool sitsOn(QWindow* window) const;
-    // `r` in device pixels (window pixels times the scale), inside area() so scaled; `pixels` holds r.width() *
-    // r.height() words (the layout of QImage::Format_RGB32), row after row.
-    void put(const QRect& r, const quint32* pixels);
+    bool sitsOn(QWindow* window) const override;
+    // Always taken: what the compositor still holds waits in this output for a later flush.
+    bool put(const QRect& r, const quint32* pixels) override;
     // Commits what was put since the last flush.
-    void flush();
+    void flush() override;
 
     // Listeners of libwayland (C callbacks).
     static void onRelease(void* data, wl_buffer* buffer);

@@ -101,6 +101,7 @@ bool LoadProjects(Vakto& v) {
     v.punch.loaded = true;
     mark.bytes = bytes;
     v.punch.onDisk = mark;
+    v.punch.copy.publish({LedgerPath(v), FormatLedger(v.punch.projects, v.punch.legacyEncoding), mark});
     return true;
 }
 
@@ -119,18 +120,28 @@ bool WriteProjects(Vakto& v, const std::vector<ProjectRec>& projects) {
     if (v.app.ended) return false;
     if (!v.punch.loaded) return true; // nothing of the user's to write yet; the file stays as it is
     const QByteArray bytes = FormatLedger(projects, v.punch.legacyEncoding);
+    // Published first, so that a way out taken during this save writes these bytes. Once one was
+    // taken, it wrote the file and the program is ending: nothing to write, report or remember.
+    if (!v.punch.copy.publish({LedgerPath(v), bytes, v.punch.onDisk})) return false;
+    LedgerCopy::Hold hold; // from the rename until the copy names the file as written
+    bool leaving = false;
     QString why = KeepOtherVersion(v);
     // Looked at again after the flush, which may take a while: a version another program wrote
     // meanwhile would otherwise be replaced unseen.
     // The work log goes to the disk (renamed, folder flushed) before the ledger's rename: a cut
     // between the two leaves the ledger's new file for the next start to put in place.
     if (why.isEmpty())
-        why = WriteDurably(LedgerPath(v), bytes, [&v] {
-            const QString kept = KeepOtherVersion(v);
-            return kept.isEmpty() ? WriteWorkLogBeforeLedger(v) : kept;
+        why = WriteDurably(LedgerPath(v), bytes, [&] {
+            leaving = !v.punch.copy.isOpen();
+            const QString stop = leaving ? QString() : KeepOtherVersion(v);
+            leaving = leaving || (stop.isEmpty() && !v.punch.copy.mayReplace(hold));
+            if (leaving) return QStringLiteral("the program is ending");
+            return stop.isEmpty() ? WriteWorkLogBeforeLedger(v) : stop;
         });
+    if (leaving) return false;
     v.punch.lastSaveError = why;
     if (!why.isEmpty()) {
+        if (hold.owns_lock()) hold.unlock(); // a box may wait on the display: the way out must not
         // While quitting, the quit's own report says it all.
         if (!v.punch.saveFailing && v.app.quitPass == 0) {
             v.punch.saveFailing = true;
@@ -141,6 +152,7 @@ bool WriteProjects(Vakto& v, const std::vector<ProjectRec>& projects) {
         return false;
     }
     MarkOnDisk(v, bytes);
+    v.punch.copy.publish({LedgerPath(v), v.punch.onDisk.bytes, v.punch.onDisk});
     v.punch.saveFailing = false;
     v.punch.unsavedMinutes = 0;
     // From now on the file reads as what it was written as.
@@ -212,4 +224,17 @@ QString SayProjectTime(const Vakto& v, std::int16_t parWhat) {
     QString m = QString::number(rec.minutes);
     if (m.size() == 1) m.prepend(QLatin1Char('0'));
     return QStringLiteral(" [") + QString::number(rec.hours) + QLatin1Char(':') + m + QLatin1Char(']');
+}
+
+WayOutSave SaveLedgerCopy(LedgerCopy& copy, const QDateTime& now) {
+    WayOutSave out;
+    LedgerCopy::Saved s;
+    LedgerCopy::Hold hold; // while this writes: a save of the main thread waits, then writes nothing
+    out.found = copy.takeForTheWayOut(&s, hold);
+    if (out.found != LedgerCopy::Found::Ready) return out;
+    const auto stamp = [&now] { return now; };
+    out.why = KeepOtherVersionOf(s.path, s.onDisk, stamp, &out.kept);
+    if (out.why.isEmpty())
+        out.why = WriteDurably(s.path, s.bytes, [&] { return KeepOtherVersionOf(s.path, s.onDisk, stamp, &out.kept); });
+    return out;
 }

@@ -25,6 +25,16 @@ bool SaveProjectsWithPunched(Vakto& v);
 void SaveAtFullMinute(Vakto& v, int counted);
 // The quit's save, one more try; a failure is a fatal report that says what is not on disk.
 bool SaveProjectsAtQuit(Vakto& v);
+// The save on the way out when the display is gone, on whatever thread reports it: the copy the last
+// save published (`v.punch.copy`), through the same guard against another program's version and the
+// same durable write, touching nothing else; `now` names a kept version. Once: the main thread's
+// later saves replace nothing.
+struct WayOutSave {
+    LedgerCopy::Found found = LedgerCopy::Found::Closed;
+    QString why;  // why the write failed; empty when it succeeded or none was tried
+    QString kept; // where another program's version was kept, if one was found
+};
+WayOutSave SaveLedgerCopy(LedgerCopy& copy, const QDateTime& now);
 void AddToProject(Vakto& v);
 // Adds `minutes` to the selected project, shows its new time and saves: AddToProject with a count
 // of its own (the punch counter at its limit hands over the minutes it can no longer hold).

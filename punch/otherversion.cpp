@@ -33,8 +33,8 @@ void MarkOnDisk(Vakto& v, const QByteArray& bytes) {
 // The versions of other programs kept beside the ledger, newest first: the files named as
 // KeepOtherVersion names them, "<ledger>.edited-yyyy-MM-dd-HHmmss", with "-N" after a second one of
 // the same second. Nothing else in the folder is listed.
-QStringList KeptVersions(const Vakto& v) {
-    const QFileInfo ledger(LedgerPath(v));
+QStringList KeptVersions(const QString& ledgerPath) {
+    const QFileInfo ledger(ledgerPath);
     static const QRegularExpression form(QStringLiteral("^\\.edited-(\\d{4}-\\d{2}-\\d{2}-\\d{6})(?:-(\\d{1,9}))?$"));
     struct Kept {
         QString stamp;
@@ -58,19 +58,19 @@ QStringList KeptVersions(const Vakto& v) {
 }
 
 // Before a save: a file whose content is not what Vakto last read or wrote (edited by hand, replaced
-// by a sync tool) is kept beside the ledger under a name that says so, and the user is told. The
-// same ledger saved another way (other line ends, another encoding, a trailing newline) is not
-// another version; nor is one already kept, so a program that puts its version back again and
-// again makes one copy, not one a minute. Only the newest KeptVersionsMax copies stay. Returns why
-// the save must not go on (their version could not be kept), empty otherwise.
-QString KeepOtherVersion(Vakto& v) {
-    LedgerFileMark& m = v.punch.onDisk;
+// by a sync tool) is kept beside the ledger under a name that says so. The same ledger saved another
+// way (other line ends, another encoding, a trailing newline) is not another version; nor is one
+// already kept, so a program that puts its version back again and again makes one copy, not one a
+// minute. Only the newest KeptVersionsMax copies stay. Touches the files and `m` only, so that the
+// way out may run it on any thread.
+QString KeepOtherVersionOf(const QString& path, LedgerFileMark& m, const std::function<QDateTime()>& stamp,
+                           QString* kept) {
     if (!m.known) return QString();
     LedgerFileMark now;
-    if (!ReadFileMark(LedgerPath(v), &now)) return QString(); // gone, or not a file: nothing of theirs to keep
+    if (!ReadFileMark(path, &now)) return QString(); // gone, or not a file: nothing of theirs to keep
     if (now.device == m.device && now.inode == m.inode && now.size == m.size && now.mtimeNs == m.mtimeNs)
         return QString();
-    QFile f(LedgerPath(v));
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return QString();
     const QByteArray theirs = f.readAll();
     if (f.error() != QFileDevice::NoError) return QString();
@@ -80,22 +80,32 @@ QString KeepOtherVersion(Vakto& v) {
         m = now;
         return QString();
     }
-    for (const QString& old : KeptVersions(v)) {
+    for (const QString& old : KeptVersions(path)) {
         QFile copy(old);
         if (copy.open(QIODevice::ReadOnly) && LedgerContent(copy.readAll()) == content) return QString();
     }
-    const QString stamp = v.ports.clock.now().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    QString kept = LedgerPath(v) + QStringLiteral(".edited-") + stamp;
-    for (int i = 2; QFileInfo::exists(kept); ++i)
-        kept = LedgerPath(v) + QStringLiteral(".edited-%1-%2").arg(stamp).arg(i);
-    const QString why = WriteDurably(kept, theirs);
+    const QString time = stamp().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString copy = path + QStringLiteral(".edited-") + time;
+    for (int i = 2; QFileInfo::exists(copy); ++i)
+        copy = path + QStringLiteral(".edited-%1-%2").arg(time).arg(i);
+    const QString why = WriteDurably(copy, theirs);
     // Not kept, so not overwritten: the save fails and is tried again later.
     if (!why.isEmpty())
         return QStringLiteral("it was changed by another program and that version cannot be kept as %1: %2")
-            .arg(QDir::toNativeSeparators(kept), why);
-    const QStringList all = KeptVersions(v);
+            .arg(QDir::toNativeSeparators(copy), why);
+    const QStringList all = KeptVersions(path);
     for (int i = KeptVersionsMax; i < all.size(); ++i)
         QFile::remove(all[i]);
+    *kept = copy;
+    m.known = false; // dealt with; what follows is ours
+    return QString();
+}
+
+QString KeepOtherVersion(Vakto& v) {
+    QString kept;
+    const QString why = KeepOtherVersionOf(
+        LedgerPath(v), v.punch.onDisk, [&v] { return v.ports.clock.now(); }, &kept);
+    if (kept.isEmpty()) return why;
     // One box however often it happens: a sync tool at odds with Vakto would pile one up a minute.
     v.ports.dialogs.warnLatest(
         QStringLiteral("ledger changed"),
@@ -103,6 +113,5 @@ QString KeepOtherVersion(Vakto& v) {
                        "Vakto's projects again. Vakto keeps the %3 newest of these copies and deletes older ones.")
             .arg(QDir::toNativeSeparators(LedgerPath(v)), QDir::toNativeSeparators(kept))
             .arg(KeptVersionsMax));
-    m.known = false; // dealt with; what follows is ours
     return QString();
 }

@@ -4,7 +4,10 @@
 // it. Versions are told apart by content, not by bytes or times.
 #include "model/vakto.h"
 
+#include <QDateTime>
 #include <QStringList>
+
+#include <functional>
 
 // How many versions of other programs are kept beside the ledger; older ones are deleted.
 constexpr int KeptVersionsMax = 5;
@@ -14,8 +17,12 @@ constexpr int KeptVersionsMax = 5;
 bool ReadFileMark(const QString& path, LedgerFileMark* mark);
 // Remembers the ledger as it now is on disk, `bytes` being what it holds.
 void MarkOnDisk(Vakto& v, const QByteArray& bytes);
-// The versions of other programs kept beside the ledger, newest first.
-QStringList KeptVersions(const Vakto& v);
+// The versions of other programs kept beside the ledger at `ledgerPath`, newest first.
+QStringList KeptVersions(const QString& ledgerPath);
+// The guard for the ledger at `path` whose last known state is `m`, without a Vakto: `stamp` gives a
+// kept copy's time, `kept` names the copy made. Returns why the save must not go on.
+QString KeepOtherVersionOf(const QString& path, LedgerFileMark& m, const std::function<QDateTime()>& stamp,
+                           QString* kept);
 // Before a save: keeps a version another program left in the ledger's place and tells the user.
 // Returns why the save must not go on (their version could not be kept), empty otherwise.
 QString KeepOtherVersion(Vakto& v);

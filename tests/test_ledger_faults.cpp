@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 // A tmpfs of its own, so that "full" and "read-only" are real conditions of a file system and
@@ -74,6 +75,8 @@ private slots:
     void fullDisk();
     void removedFolder();
     void failedQuitSaysWhatIsLost();
+    void wayOut_data();
+    void wayOut();
 };
 
 void TestLedgerFaults::badFiles_data() {
@@ -230,6 +233,86 @@ void TestLedgerFaults::failedQuitSaysWhatIsLost() {
     QVERIFY(!SaveProjectsAtQuit(c.v));
     ExpectFatal(c, "3 punched minutes are not on disk");
     QCOMPARE(Read(disk.path() + QStringLiteral("/vakto.dat")), SuppliedLedger());
+}
+
+void TestLedgerFaults::wayOut_data() {
+    QTest::addColumn<QString>("before"); // what happened since the ledger was read
+    QTest::addColumn<int>("found");      // LedgerCopy::Found
+    QTest::addColumn<int>("minutes");    // project 2's minutes in the file afterwards; -1: the file as supplied
+    QTest::addColumn<bool>("kept");      // another program's version kept beside it
+    const int ready = int(LedgerCopy::Found::Ready);
+    QTest::newRow("three punched minutes, each saved") << "punched" << ready << 3 << false;
+    QTest::newRow("the last saves failed: the way out tries again") << "failed" << ready << 3 << false;
+    QTest::newRow("another program wrote since the last save") << "other" << ready << 3 << true;
+    QTest::newRow("the main thread saving each minute meanwhile") << "thread" << ready << -2 << false;
+    QTest::newRow("gone before the ledger was read") << "unread" << int(LedgerCopy::Found::Unread) << -1 << false;
+    QTest::newRow("after a fatal report") << "fatal" << int(LedgerCopy::Found::Closed) << -1 << false;
+}
+
+void TestLedgerFaults::wayOut() {
+    // The display is gone and Qt ends the program from whatever thread noticed: the ledger gets the
+    // copy the main thread published, and no later save of the main thread replaces it.
+    QFETCH(QString, before);
+    QFETCH(int, found);
+    QFETCH(int, minutes);
+    QFETCH(bool, kept);
+    SmallDisk disk(256);
+    if (before == QLatin1String("failed") && !disk.mounted) QSKIP("cannot mount a tmpfs here");
+    const QString folder = disk.mounted ? disk.path() : disk.dir.path();
+    const QString path = folder + QStringLiteral("/vakto.dat");
+    Write(path, SuppliedLedger());
+    FakeCore c(folder);
+    if (before != QLatin1String("unread")) QVERIFY(LoadProjects(c.v));
+    c.v.punch.currentProject = 2;
+    const auto punch = [&c](int minute) {
+        c.v.punch.punchMinutes = std::int16_t(minute);
+        SaveAtFullMinute(c.v, 1);
+    };
+    if (before == QLatin1String("failed")) QVERIFY(disk.remountReadOnly());
+    if (before != QLatin1String("unread"))
+        for (int minute = 1; minute <= 3; ++minute)
+            punch(minute);
+    if (before == QLatin1String("failed")) {
+        QCOMPARE(Read(path), SuppliedLedger());
+        QVERIFY(::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT, nullptr) == 0);
+    }
+    const QByteArray theirs = "#\th\tm\tproject\r\n\r\n1\t9\t0\tTheirs\r\n";
+    if (before == QLatin1String("other")) Write(path, theirs);
+    if (before == QLatin1String("fatal")) Fail(c.v, QStringLiteral("a fatal report"));
+    const QByteArray atStart = Read(path);
+
+    WayOutSave out;
+    const QDateTime now(QDate(2026, 12, 9), QTime(10, 0, 0));
+    if (before == QLatin1String("thread")) {
+        std::thread wayOut([&] { out = SaveLedgerCopy(c.v.punch.copy, now); });
+        for (int minute = 4; minute <= 200; ++minute)
+            punch(minute);
+        wayOut.join();
+    } else {
+        out = SaveLedgerCopy(c.v.punch.copy, now);
+    }
+    QCOMPARE(int(out.found), found);
+    QVERIFY2(out.why.isEmpty(), qPrintable(out.why));
+    QCOMPARE(!out.kept.isEmpty(), kept);
+    if (kept) QCOMPARE(Read(out.kept), theirs);
+    const QByteArray written = Read(path);
+    if (minutes == -1) QCOMPARE(written, atStart);
+    FakeCore again(folder);
+    QVERIFY(LoadProjects(again.v));
+    const int inFile = again.v.punch.projects[1].minutes;
+    if (minutes >= 0) QCOMPARE(inFile, minutes);
+    // Written once the main thread had saved at least the three minutes before it; never less.
+    if (minutes == -2) QVERIFY2(inFile >= 3 && inFile <= 200, qPrintable(QString::number(inFile)));
+
+    // The way out is the last write: the main thread's later saves leave the file as it is, and
+    // report nothing (the program is ending).
+    const int warned = c.dialogs.warnings.size();
+    punch(201);
+    QCOMPARE(Read(path), written);
+    QCOMPARE(c.dialogs.warnings.size(), warned);
+    QCOMPARE(int(SaveLedgerCopy(c.v.punch.copy, now).found), int(LedgerCopy::Found::Closed));
+    const QStringList left = QDir(folder).entryList({QStringLiteral("*.new-*")}, QDir::Files | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestLedgerFaults)

@@ -26,6 +26,14 @@
 #include <xcb/xcb.h>
 
 namespace {
+// What the window said on the category "vakto.output" while a test ran.
+QStringList g_said;
+QtMessageHandler g_next = nullptr;
+void Listen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (context.category && std::strcmp(context.category, "vakto.output") == 0) g_said << message;
+    if (g_next) g_next(type, context, message);
+}
+
 struct Real {
     FakeClock clock;
     FakeSound sound;
@@ -190,6 +198,8 @@ private slots:
     void keyboardFocus_data();
     void keyboardFocus();
     void clickOnHeaderXQuits();
+    void fallbackSaidOnce_data();
+    void fallbackSaidOnce();
 };
 
 void TestMainWindow::goldenAtFixedTime() {
@@ -512,6 +522,39 @@ void TestMainWindow::clickOnHeaderXQuits() {
     QTest::mouseClick(r.w(), Qt::LeftButton, Qt::NoModifier, QPoint(310, 10));
     QVERIFY(r.window.ended());
     QCOMPARE(r.window.status(), 0);
+}
+
+void TestMainWindow::fallbackSaidOnce_data() {
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<int>("said");
+    QTest::newRow("by default nothing on standard error") << "" << 0;
+    QTest::newRow("vakto.output=true: the reason, once") << "vakto.output=true" << 1;
+    QTest::newRow("its infos alone") << "vakto.output.info=true" << 1;
+}
+
+void TestMainWindow::fallbackSaidOnce() {
+    // Where the platform has no direct output the window falls back to Qt's repaint, and says why
+    // once for whoever asks for that category, not at every tick.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) QSKIP("a platform with a direct output");
+    QFETCH(QString, rules);
+    QFETCH(int, said);
+    QLoggingCategory::setFilterRules(rules);
+    g_said.clear();
+    g_next = qInstallMessageHandler(Listen);
+    Real r(QTime(10, 15, 20));
+    QVERIFY(Startup(*r.v));
+    r.shell->sync();
+    QVERIFY(QTest::qWaitForWindowExposed(r.w()));
+    r.grab();
+    for (int i = 0; i < 5; ++i) {
+        r.clock.advance(1);
+        r.shell->tickNow();
+        QCoreApplication::processEvents();
+    }
+    qInstallMessageHandler(g_next);
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(g_said.size(), said);
+    if (said) QVERIFY2(g_said.first().contains(QLatin1String("offscreen")), qPrintable(g_said.first()));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -10,36 +10,32 @@
 // What goes this way bypasses Qt's copy: the window must have Qt repaint those places itself
 // whenever the server asks for them again (an expose), see FrmVakto.
 
-#include <QRect>
-#include <QtGlobal>
-#include <memory>
+#include "platform/directoutput.h"
 
-class QWindow;
 struct xcb_connection_t;
 
-class X11Output {
+class X11Output : public DirectOutput {
 public:
     // For a created window of the X11 platform whose server keeps its pixels as 32-bit words in
     // this machine's byte order (the layout of QImage::Format_RGB32), at a whole device pixel ratio
     // (1, 2, ...); null anywhere else (Wayland, other depths, fractional scales). Asks the server
     // once for the window's depth and size.
     static std::unique_ptr<X11Output> create(QWindow* window);
-    ~X11Output();
-    X11Output(const X11Output&) = delete;
-    X11Output& operator=(const X11Output&) = delete;
+    ~X11Output() override;
 
-    // `r` in device pixels of the native window; `pixels` holds r.width() * r.height() words, row after row. Split into
-    // several requests when it would exceed the server's request size. False, with nothing sent, while the server
-    // has not yet shown it is done with the shared memory this put would be written into (it is stalled or far
-    // behind): the caller puts `r` again later, with the pixels of then.
-    bool put(const QRect& r, const quint32* pixels);
-    // Hands what was put to the server.
-    void flush();
-    // The X window this output draws into.
-    quint32 window() const { return m_window; }
+    Layer layer() const override { return Layer::Into; }
+    // The whole window.
+    QRect area() const override { return m_area; }
+    // While Qt keeps the X window this output draws into.
+    bool sitsOn(QWindow* window) const override;
+    // Split into several requests when `r` would exceed the server's request size. False, with
+    // nothing sent, while the server has not yet shown it is done with the shared memory this put
+    // would be written into (it is stalled or far behind).
+    bool put(const QRect& r, const quint32* pixels) override;
+    void flush() override;
 
 private:
-    X11Output(xcb_connection_t* c, quint32 window, quint8 depth, quint32 maxRequestBytes);
+    X11Output(xcb_connection_t* c, quint32 window, const QRect& area, quint8 depth, quint32 maxRequestBytes);
     // A segment shared with the server, when it offers one (a local server with MIT-SHM 1.2).
     void attachShared(quint32 bytes);
     enum class Shared { Sent, Unfit, Busy };
@@ -49,6 +45,7 @@ private:
 
     xcb_connection_t* m_c;
     quint32 m_window;
+    QRect m_area; // window pixels
     quint32 m_gc;
     quint8 m_depth;
     quint32 m_maxRequestBytes;

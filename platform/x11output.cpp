@@ -1,10 +1,10 @@
-#include "app/x11output.h"
+#include "platform/x11output.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -13,8 +13,6 @@
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h> // xcb_poll_for_reply
-
-Q_LOGGING_CATEGORY(lcOutput, "vakto.output", QtWarningMsg)
 
 namespace {
 // True when the window's visual stores red, green and blue in bits 16-23, 8-15 and 0-7 of a pixel.
@@ -37,14 +35,23 @@ bool Words(const xcb_setup_t* setup, quint8 depth) {
 } // namespace
 
 std::unique_ptr<X11Output> X11Output::create(QWindow* window) {
+    if (!window || !window->handle()) return nullptr;
     // A whole device pixel ratio only: at 1.5 a window pixel has no whole device pixels of its own.
-    if (!window || !window->handle() || window->devicePixelRatio() != std::floor(window->devicePixelRatio()))
+    if (window->devicePixelRatio() != std::floor(window->devicePixelRatio())) {
+        qCInfo(lcOutput, "the window's scale %g is not whole: Qt repaints the window", window->devicePixelRatio());
         return nullptr;
+    }
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c || xcb_connection_has_error(c)) return nullptr;
+    if (!c || xcb_connection_has_error(c)) {
+        qCInfo(lcOutput, "no usable X11 connection: Qt repaints the window");
+        return nullptr;
+    }
     const xcb_setup_t* setup = xcb_get_setup(c);
-    if (Q_BYTE_ORDER != Q_LITTLE_ENDIAN || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) return nullptr;
+    if (Q_BYTE_ORDER != Q_LITTLE_ENDIAN || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
+        qCInfo(lcOutput, "the X server's byte order is not this machine's: Qt repaints the window");
+        return nullptr;
+    }
 
     const auto id = xcb_window_t(window->winId());
     xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
@@ -57,25 +64,46 @@ std::unique_ptr<X11Output> X11Output::create(QWindow* window) {
     const quint32 pixels = geometry ? quint32(geometry->width) * quint32(geometry->height) : 0;
     std::free(geometry);
     std::free(attributes);
-    if (!usable) return nullptr;
+    if (!usable) {
+        qCInfo(lcOutput, "the X window (depth %d) does not keep 32-bit RGB words: Qt repaints the window", int(depth));
+        return nullptr;
+    }
     // In 4-byte units; BIG-REQUESTS, where the server has it, raises the limit.
     const quint32 maxBytes = xcb_get_maximum_request_length(c) * 4u;
-    std::unique_ptr<X11Output> out(new X11Output(c, id, depth, maxBytes));
+    std::unique_ptr<X11Output> out(new X11Output(c, id, QRect(QPoint(0, 0), window->size()), depth, maxBytes));
     // One frame of the whole window: each half holds the puts of a great many ticks (a tick changes a
     // few kilobytes), and a put larger than a half, as a whole window, goes over the connection.
-    if (!qEnvironmentVariableIsSet("VAKTO_NO_SHM")) out->attachShared(pixels * 4u);
+    if (qEnvironmentVariableIsSet("VAKTO_NO_SHM"))
+        qCInfo(lcOutput, "VAKTO_NO_SHM is set: the pixels go over the X connection");
+    else
+        out->attachShared(pixels * 4u);
     return out;
+}
+
+bool X11Output::sitsOn(QWindow* window) const {
+    // Qt may replace the native window (a change of window flags does).
+    return window && window->handle() && quint32(window->winId()) == m_window;
 }
 
 void X11Output::attachShared(quint32 bytes) {
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(m_c, &xcb_shm_id);
-    if (!ext || !ext->present) return;
+    if (!ext || !ext->present) {
+        qCInfo(lcOutput, "the X server has no MIT-SHM: the pixels go over the X connection");
+        return;
+    }
     xcb_shm_query_version_reply_t* v = xcb_shm_query_version_reply(m_c, xcb_shm_query_version(m_c), nullptr);
     const bool fds = v && (v->major_version > 1 || (v->major_version == 1 && v->minor_version >= 2));
     std::free(v);
-    if (!fds) return;
+    if (!fds) {
+        qCInfo(lcOutput, "the X server's MIT-SHM takes no file descriptors: the pixels go over the X connection");
+        return;
+    }
     const int fd = ::memfd_create("vakto-x11", MFD_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) {
+        qCInfo(lcOutput, "no memory to share with the X server (%s): the pixels go over the X connection",
+               std::strerror(errno));
+        return;
+    }
     const quint32 half = bytes / Halves / 4u * 4u; // whole pixels
     if (half == 0) {
         ::close(fd);
@@ -85,6 +113,8 @@ void X11Output::attachShared(quint32 bytes) {
     void* base = ::ftruncate(fd, off_t(size)) == 0 ? ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
                                                    : MAP_FAILED;
     if (base == MAP_FAILED) {
+        qCInfo(lcOutput, "no memory to share with the X server (%s): the pixels go over the X connection",
+               std::strerror(errno));
         ::close(fd);
         return;
     }
@@ -92,6 +122,7 @@ void X11Output::attachShared(quint32 bytes) {
     // The server gets the descriptor (xcb closes ours once sent); read-only: it only reads pixels.
     xcb_generic_error_t* err = xcb_request_check(m_c, xcb_shm_attach_fd_checked(m_c, seg, fd, 1));
     if (err) {
+        qCInfo(lcOutput, "the X server refused the shared memory: the pixels go over the X connection");
         std::free(err);
         ::munmap(base, size);
         return;
@@ -101,8 +132,9 @@ void X11Output::attachShared(quint32 bytes) {
     m_halfBytes = half;
 }
 
-X11Output::X11Output(xcb_connection_t* c, quint32 window, quint8 depth, quint32 maxRequestBytes)
-    : m_c(c), m_window(window), m_gc(xcb_generate_id(c)), m_depth(depth), m_maxRequestBytes(maxRequestBytes) {
+X11Output::X11Output(xcb_connection_t* c, quint32 window, const QRect& area, quint8 depth, quint32 maxRequestBytes)
+    : m_c(c), m_window(window), m_area(area), m_gc(xcb_generate_id(c)), m_depth(depth),
+      m_maxRequestBytes(maxRequestBytes) {
     // A plain context: copy, all planes, no clip; exposures are Qt's business, not this one's.
     const quint32 noExposures = 0;
     xcb_create_gc(m_c, m_gc, m_window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
