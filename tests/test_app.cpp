@@ -598,7 +598,7 @@ void TestApp::bareMoveRestoresPresets() {
 void TestApp::headerXQuitsOnReleaseAnywhere() {
     Harness h;
     QVERIFY(h.start());
-    h.press({310, 10});
+    h.press("quit");
     h.move({100, 100}, 1);
     QVERIFY(!h.window.ended);
     h.release({100, 100});
@@ -610,7 +610,7 @@ void TestApp::headerXQuitsOnReleaseAnywhere() {
 void TestApp::headerVHidesToTray() {
     Harness h;
     QVERIFY(h.start());
-    h.press({350, 10}, 2); // any button
+    h.press("hide", -1, 2); // any button
     h.release({5, 190}, 2);
     QVERIFY(h.window.minimised);
     QVERIFY(!h.window.visible);

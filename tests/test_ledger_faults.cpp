@@ -232,5 +232,5 @@ void TestLedgerFaults::failedQuitSaysWhatIsLost() {
     QCOMPARE(Read(disk.path() + QStringLiteral("/vakto.dat")), SuppliedLedger());
 }
 
-QTEST_MAIN(TestLedgerFaults)
+QTEST_GUILESS_MAIN(TestLedgerFaults)
 #include "test_ledger_faults.moc"
