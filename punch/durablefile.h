@@ -5,7 +5,8 @@
 #include <functional>
 
 // Writes `bytes` as the whole content of the file at `path` or leaves the old file as it was.
-// Returns why it failed (the system's own words, or which bytes could not be written), empty on
+// Returns why it failed, in words fit to follow "the file cannot be written: " in a message (the
+// system's reason, how many bytes could be written, or which folder could not be made); empty on
 // success.
 //
 // The new file is written beside the old one, flushed to the disk, renamed over the old one, and the

@@ -6,9 +6,6 @@
 #include "model/vakto.h"
 #include "punch/ledgerformat.h"
 
-#include <QByteArray>
-#include <vector>
-
 QString LedgerPath(const Vakto& v);
 // The selected project's record; null while none is selected.
 ProjectRec* SelectedRecord(Vakto& v);

@@ -2,10 +2,12 @@
 // URL handler as the desktop's browser would receive them.
 
 #include "about/frmabout.h"
+#include "app/access.h"
 #include "app/pointer.h"
 #include "app/shell.h"
 #include "app/shellports.h"
 #include "tests/support/fakes.h"
+#include "tests/support/harness.h"
 #include "tray/traymenu.h"
 
 #include <QDesktopServices>
@@ -177,9 +179,9 @@ void TestAbout::links() {
     QFETCH(QString, url);
     AboutRig r;
     if (fromHeader) {
-        // imgAuthor: 25 x 17 at 264, 0 on the main window; a click inside it.
-        PointerPress(r.v, QPoint(276, 8), 1);
-        PointerRelease(r.v, QPoint(276, 8), 1, 0);
+        // imgAuthor on the main window; a click inside it.
+        PointerPress(r.v, PointOf(r.v, "link"), 1);
+        PointerRelease(r.v, PointOf(r.v, "link"), 1, 0);
     } else {
         r.shell.showAbout();
         QTest::mouseClick(r.shell.aboutWindow()->httpButton(), Qt::LeftButton);
@@ -188,8 +190,10 @@ void TestAbout::links() {
     QCOMPARE(m_catcher.urls.first(), QUrl(url));
     QCOMPARE(m_catcher.urls.first().toString(), url);
     // Just outside the link area nothing opens.
-    PointerPress(r.v, QPoint(289, 8), 1);
-    PointerRelease(r.v, QPoint(289, 8), 1, 0);
+    const QRect link = AccessRect(r.v, AccessIndex(r.v, "link"));
+    const QPoint outside(link.right() + 1, PointOf(r.v, "link").y());
+    PointerPress(r.v, outside, 1);
+    PointerRelease(r.v, outside, 1, 0);
     QCOMPARE(m_catcher.urls.size(), 1);
 }
 

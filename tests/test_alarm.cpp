@@ -12,40 +12,21 @@
 
 namespace {
 
-constexpr int FixedLeft[10] = {106, 135, 163, 192, 221, 245, 270, 299, 327, 356};
-constexpr int FixedWidth[10] = {28, 27, 28, 28, 23, 24, 28, 27, 28, 28};
-constexpr int CorrectX[4] = {115, 139, 171, 195};
-const QPoint DialOrigin(248, 20);
-
-QPoint Preset(int i) {
-    return {FixedLeft[i] + FixedWidth[i] / 2, 164 + 12};
-}
-QPoint Arrow(int i) {
-    return {CorrectX[i] + 11, 84 + 4};
-}
-const QPoint AlarmDigits(112 + 13, 96 + 25);
-const QPoint Centre = DialOrigin + QPoint(69, 69);
-const QPoint EachButton = DialOrigin + QPoint(122, 122);
-
-// Centre of an element on the dial, in window pixels.
-QPoint OnDial(const Element& e) {
-    return DialOrigin + e.rect.center();
-}
 // A point at `minutes` on a circle of `radius` pixels around the dial's centre, in window pixels.
-QPoint DialAt(double minutes, double radius) {
+QPoint DialAt(const Vakto& v, double minutes, double radius) {
     const double a = minutes * 6.0 * M_PI / 180.0;
-    return DialOrigin +
+    return DialOrigin(v) +
            QPoint(int(std::lround(68.5 + radius * std::sin(a))), int(std::lround(68.5 - radius * std::cos(a))));
 }
 
 // Sets the alarm to hh:mm through setting mode and the arrows, as a user would.
 void SetWithArrows(Harness& h, const QString& hhmm) {
-    h.click(AlarmDigits);
+    h.click("alarm");
     const int pos[4] = {0, 1, 3, 4};
     for (int i = 0; i < 4; ++i)
         for (int guard = 0; guard < 10 && h.v->alarm.editAlarmTime.at(pos[i]) != hhmm.at(pos[i]); ++guard)
-            h.click(Arrow(i));
-    h.click(AlarmDigits);
+            h.click("arrow", i);
+    h.click("alarm");
 }
 
 QChar PicChar(const Element& e) {
@@ -141,7 +122,7 @@ void TestAlarm::presetTenEndToEnd() {
     SetAnnouncer(v, 0); // only the alarm rings in this hour
     QCOMPARE(v.alarm.alarmOff, std::int16_t(1));
 
-    s.h.click(Preset(4));
+    s.h.click("preset", 4);
     QCOMPARE(v.alarm.alarmTime, QStringLiteral("14:17:31"));
     QCOMPARE(v.alarm.alarmOff, std::int16_t(0));
     QCOMPARE(v.main.imgHeader.pic, (PicRef{Strip::imgHeader, 0}));
@@ -254,11 +235,11 @@ void TestAlarm::arrows() {
     Started s(8, 0, 0);
     Vakto& v = s.v();
     v.alarm.alarmTime = start;
-    s.h.click(AlarmDigits);
+    s.h.click("alarm");
     QCOMPARE(v.alarm.alarmSet, std::int16_t(1));
     QVERIFY(v.main.imgCorrect[arrow].visible);
     QCOMPARE(v.alarm.editAlarmTime, start);
-    s.h.click(Arrow(arrow));
+    s.h.click("arrow", arrow);
     QCOMPARE(v.alarm.editAlarmTime, edited);
     QCOMPARE(Row(v.main.imgAlarm), edited.left(5));
     QCOMPARE(v.alarm.alarmTime, start); // only leaving setting mode applies the edit
@@ -267,12 +248,14 @@ void TestAlarm::arrows() {
 void TestAlarm::arrowPressOffset() {
     Started s(8, 0, 0);
     Vakto& v = s.v();
-    s.h.click(AlarmDigits);
+    s.h.click("alarm");
     for (int i = 0; i < 4; ++i) {
-        s.h.press(Arrow(i));
-        QCOMPARE(v.main.imgCorrect[i].rect.topLeft(), QPoint(CorrectX[i], 86));
-        s.h.release(Arrow(i));
-        QCOMPARE(v.main.imgCorrect[i].rect.topLeft(), QPoint(CorrectX[i], 84));
+        const QPoint at = s.h.at("arrow", i);
+        const int x = v.main.imgCorrect[i].rect.left();
+        s.h.press(at);
+        QCOMPARE(v.main.imgCorrect[i].rect.topLeft(), QPoint(x, 86));
+        s.h.release(at);
+        QCOMPARE(v.main.imgCorrect[i].rect.topLeft(), QPoint(x, 84));
     }
 }
 
@@ -295,12 +278,12 @@ void TestAlarm::leavingSettingMode() {
     Started s(10, 0, 0);
     Vakto& v = s.v();
     v.alarm.alarmTime = QStringLiteral("10:20:37");
-    s.h.click(AlarmDigits);
+    s.h.click("alarm");
     for (int i = 0; i < hourUnitSteps; ++i)
-        s.h.click(Arrow(1));
+        s.h.click("arrow", 1);
     for (int i = 0; i < hourTensSteps; ++i)
-        s.h.click(Arrow(0));
-    s.h.click(AlarmDigits);
+        s.h.click("arrow", 0);
+    s.h.click("alarm");
     QCOMPARE(v.alarm.alarmSet, std::int16_t(0));
     QVERIFY(!v.main.imgCorrect[0].visible);
     QCOMPARE(v.alarm.alarmTime, alarm);
@@ -332,7 +315,10 @@ void TestAlarm::presetsAndHotSpots() {
     QFETCH(int, countdown);
     Started s(14, 7, 31);
     Vakto& v = s.v();
-    s.h.click(hotSpot ? OnDial(v.main.imgHotSpot[index]) : Preset(index));
+    if (hotSpot)
+        s.h.click(v.main.imgHotSpot[index]);
+    else
+        s.h.click("preset", index);
     QCOMPARE(v.alarm.alarmTime, alarm);
     QCOMPARE(v.alarm.countdownMinutes, std::int16_t(countdown));
     QCOMPARE(v.alarm.alarmOff, std::int16_t(countdown == 0 ? 1 : 0));
@@ -343,8 +329,8 @@ void TestAlarm::presetsAndHotSpots() {
 void TestAlarm::presetHover() {
     Started s(14, 7, 31);
     Vakto& v = s.v();
-    s.h.move(Preset(3));
-    s.h.move(Preset(6));
+    s.h.move("preset", 3);
+    s.h.move("preset", 6);
     for (int i = 0; i < 10; ++i)
         QCOMPARE(v.main.imgFixed[i].pic.index, std::int16_t(i == 6 ? 16 : i));
     s.h.move(QPoint(60, 180)); // the bare window
@@ -390,47 +376,47 @@ void TestAlarm::dragOverTheDial() {
     QFETCH(int, button);
     Started s(14, 7, 31);
     Vakto& v = s.v();
-    const QPoint mark = OnDial(v.main.imgMark);
+    const QPoint mark = PointOf(v, v.main.imgMark);
     s.h.press(mark, button);
     QCOMPARE(v.alarm.dragging, button == 1);
     if (button != 1) {
         for (int m = 1; m <= 15; ++m)
-            s.h.move(DialAt(m, 34), button);
-        s.h.release(DialAt(15, 34), button);
+            s.h.move(DialAt(v, m, 34), button);
+        s.h.release(DialAt(v, 15, 34), button);
         QCOMPARE(v.alarm.countdownMinutes, std::int16_t(0));
         QCOMPARE(v.alarm.alarmOff, std::int16_t(1));
         QCOMPARE(v.main.imgMark.rect.topLeft(), QPoint(64, 4));
         return;
     }
     for (int m = 1; m <= 15; ++m)
-        s.h.move(DialAt(m, 34), 1);
+        s.h.move(DialAt(v, m, 34), 1);
     QCOMPARE(v.alarm.countdownMinutes, std::int16_t(15));
     QCOMPARE(v.alarm.alarmTime, QStringLiteral("14:22:31"));
     QCOMPARE(v.alarm.alarmOff, std::int16_t(0));
     // Over a hot spot, the centre button or the announcer button the mark stays where it is.
-    s.h.move(OnDial(v.main.imgHotSpot[6]), 1);
-    s.h.move(Centre, 1);
-    s.h.move(EachButton, 1);
+    s.h.move(PointOf(v, v.main.imgHotSpot[6]), 1);
+    s.h.move(PointOf(v, v.main.imgCenter), 1);
+    s.h.move(PointOf(v, v.main.imgEach), 1);
     QCOMPARE(v.alarm.countdownMinutes, std::int16_t(15));
     // Back across 12 o'clock from 15 minutes is a jump and stays refused until the mark is near 45.
-    s.h.move(DialAt(5, 34), 1);
-    s.h.move(DialAt(1, 34), 1);
-    s.h.move(DialAt(55, 34), 1);
+    s.h.move(DialAt(v, 5, 34), 1);
+    s.h.move(DialAt(v, 1, 34), 1);
+    s.h.move(DialAt(v, 55, 34), 1);
     QCOMPARE(v.alarm.countdownMinutes, std::int16_t(1));
-    s.h.release(DialAt(55, 34));
+    s.h.release(DialAt(v, 55, 34));
     QVERIFY(!v.alarm.dragging);
-    s.h.move(DialAt(30, 34), 0);
+    s.h.move(DialAt(v, 30, 34), 0);
     QCOMPARE(v.alarm.countdownMinutes, std::int16_t(1)); // released: moves do nothing
 }
 
 void TestAlarm::toggleAlarm() {
     Started s(14, 7, 31);
     Vakto& v = s.v();
-    s.h.click(Centre);
+    s.h.click("alarmCentre");
     QCOMPARE(v.alarm.alarmTime, QStringLiteral("14:07:35"));
     QCOMPARE(v.alarm.alarmOff, std::int16_t(0));
     QCOMPARE(Countdown(v), QStringLiteral("00"));
-    s.h.click(QPoint(20, 10)); // the header button: off again
+    s.h.click("alarmHeader"); // off again
     QCOMPARE(v.alarm.alarmOff, std::int16_t(1));
     QCOMPARE(v.alarm.alarmTime, QStringLiteral("14:07:35")); // kept
     QCOMPARE(s.h.tray.tip, QStringLiteral("Alarm OFF"));
@@ -453,8 +439,8 @@ void TestAlarm::ringInSettingMode() {
     Started s(14, 7, 31);
     Vakto& v = s.v();
     SetAnnouncer(v, 0);
-    s.h.click(AlarmDigits);
-    s.h.click(Preset(1)); // works in setting mode too
+    s.h.click("alarm");
+    s.h.click("preset", 1); // works in setting mode too
     QCOMPARE(v.alarm.alarmTime, QStringLiteral("14:08:31"));
     s.h.runTo(14, 8, 31);
     QCOMPARE(s.h.sound.played.size(), 1);
@@ -469,7 +455,7 @@ void TestAlarm::ringInSettingMode() {
     s.h.runTo(14, 8, 33);
     QVERIFY(v.main.imgAlarm[2].pic != before);
     // Leaving setting mode applies the time copied on entry, by now in the past: off.
-    s.h.click(AlarmDigits);
+    s.h.click("alarm");
     QCOMPARE(v.alarm.alarmOff, std::int16_t(1));
 }
 
@@ -547,7 +533,7 @@ void TestAlarm::announcerButtonCycle() {
     const int cycle[6] = {20, 30, 60, 0, 10, 15};
     const int dial[6] = {3, 4, 5, 0, 1, 2};
     for (int i = 0; i < 6; ++i) {
-        s.h.click(EachButton);
+        s.h.click("announcer");
         QCOMPARE(v.alarm.announceEvery, std::int16_t(cycle[i]));
         QCOMPARE(v.main.imgEach.pic, (PicRef{Strip::imgEach, std::int16_t(dial[i])}));
         QCOMPARE(v.main.picClock.pic, (PicRef{Strip::imgDial, std::int16_t(dial[i])}));
@@ -619,9 +605,9 @@ void TestAlarm::timerRings() {
     else if (preset < 0)
         ToggleAlarm(v);
     else if (preset >= 100)
-        s.h.click(OnDial(v.main.imgHotSpot[preset - 100]));
+        s.h.click(v.main.imgHotSpot[preset - 100]);
     else
-        s.h.click(Preset(preset));
+        s.h.click("preset", preset);
     QFETCH(bool, settingMode);
     if (settingMode) {
         const std::int64_t due = v.alarm.alarmDue, timerDue = v.alarm.timerDue;
@@ -630,10 +616,10 @@ void TestAlarm::timerRings() {
             s.h.runTo(t.hour(), t.minute(), t.second());
         };
         runFor(5);
-        s.h.click(AlarmDigits);
+        s.h.click("alarm");
         QCOMPARE(v.alarm.alarmSet, std::int16_t(1));
         runFor(3); // the colon blinks meanwhile
-        s.h.click(AlarmDigits);
+        s.h.click("alarm");
         QCOMPARE(v.alarm.alarmSet, std::int16_t(0));
         QCOMPARE(Row(v.main.imgAlarm), alarm.left(5)); // shown with the lit colon, as armed
         QCOMPARE(v.alarm.alarmDue, due);
@@ -674,7 +660,7 @@ void TestAlarm::missedSecondRings() {
     Started s(14, 7, 31);
     Vakto& v = s.v();
     SetAnnouncer(v, 0);
-    s.h.click(Preset(4));
+    s.h.click("preset", 4);
     s.h.runTo(14, 17, 25);
     QVERIFY(s.h.sound.played.isEmpty());
     s.h.clock.advance(jump);
@@ -697,7 +683,7 @@ void TestAlarm::clockSetBackRingsNothingEarly() {
     Started s(14, 7, 31);
     Vakto& v = s.v();
     SetAnnouncer(v, 0);
-    s.h.click(Preset(4));
+    s.h.click("preset", 4);
     s.h.runTo(14, 17, 25);
     s.h.clock.set(13, 0, 0);
     s.h.tick();
@@ -742,7 +728,7 @@ void TestAlarm::countdownAfterGap() {
     Vakto& v = s.v();
     SetAnnouncer(v, 0);
     if (alarm.isEmpty())
-        s.h.click(Preset(8));
+        s.h.click("preset", 8);
     else
         SetWithArrows(s.h, alarm);
     const QString due = alarm.isEmpty() ? QStringLiteral("14:52:31") : alarm + QStringLiteral(":00");
@@ -792,25 +778,25 @@ void TestAlarm::ringNotices() {
     Vakto& v = s.v();
     QCOMPARE(v.alarm.announceEvery, std::int16_t(15));
     const FakeNotifier& n = s.h.notifier;
-    s.h.click(Preset(1));
+    s.h.click("preset", 1);
     s.h.runTo(14, 8, 31);
     QCOMPARE(n.calls, (QStringList{"withdraw", "notice Timer of 1 minute / Rang at 14:08"}));
     QVERIFY(n.showing);
     if (then == QLatin1String("preset 10"))
-        s.h.click(Preset(4));
+        s.h.click("preset", 4);
     else if (then == QLatin1String("hot spot 2"))
-        s.h.click(OnDial(v.main.imgHotSpot[2]));
+        s.h.click(v.main.imgHotSpot[2]);
     else if (then == QLatin1String("arrows 15:00"))
         SetWithArrows(s.h, QStringLiteral("15:00"));
     else if (then == QLatin1String("toggle"))
-        s.h.click(Centre);
+        s.h.click("alarmCentre");
     else if (then == QLatin1String("preset 0"))
-        s.h.click(Preset(0));
+        s.h.click("preset", 0);
     s.h.runTo(14, 15, 0);
     QCOMPARE(s.h.sound.played.size(), then == QLatin1String("toggle") ? 3 : 2); // the chime at 14:15 too
     QCOMPARE(n.showing, !shown.isEmpty());
     if (!shown.isEmpty()) QCOMPARE(n.shown.summary + QStringLiteral(" / ") + n.shown.body, shown);
 }
 
-QTEST_MAIN(TestAlarm)
+QTEST_GUILESS_MAIN(TestAlarm)
 #include "test_alarm.moc"

@@ -14,6 +14,7 @@
 #include "app/shell.h"
 #include "digits/digits.h"
 #include "tests/support/harness.h"
+#include "tests/support/widgets.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -44,11 +45,10 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-const QPoint DialOrigin(248, 20);
-
-QPoint DialAt(double minutes, double radius) {
+// A point at `minutes` on a circle of `radius` pixels around the dial's centre, in window pixels.
+QPoint DialAt(const Vakto& v, double minutes, double radius) {
     const double a = minutes * 6.0 * M_PI / 180.0;
-    return DialOrigin +
+    return DialOrigin(v) +
            QPoint(int(std::lround(68.5 + radius * std::sin(a))), int(std::lround(68.5 - radius * std::cos(a))));
 }
 
@@ -255,34 +255,29 @@ void TestAlarmWidget::cleanup() {
 }
 
 void TestAlarmWidget::clicks_data() {
-    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("item"); // the element clicked, by its name in the accessible tree
     QTest::addColumn<QString>("keys"); // typed instead of the click where given
     QTest::addColumn<QString>("alarm");
     QTest::addColumn<int>("countdown");
-    QTest::newRow("preset 10") << QPoint(221 + 11, 164 + 12) << ""
-                               << "14:17:31" << 10;
-    QTest::newRow("hot spot 3") << DialOrigin + QPoint(115 + 8, 60 + 8) << ""
-                                << "14:22:31" << 15;
-    QTest::newRow("centre button") << DialOrigin + QPoint(69, 69) << ""
-                                   << "14:07:35" << 0;
+    QTest::newRow("preset 10") << QStringLiteral("preset4") << QString() << "14:17:31" << 10;
+    QTest::newRow("hot spot 3") << QStringLiteral("hotspot3") << QString() << "14:22:31" << 15;
+    QTest::newRow("centre button") << QStringLiteral("alarmCentre") << QString() << "14:07:35" << 0;
     // Four header buttons and twelve projects, the punch button, then the presets from 00.
-    QTest::newRow("preset 10 by Tab and Space") << QPoint() << "Tab*22 Space"
-                                                << "14:17:31" << 10;
-    QTest::newRow("preset 10 by Shift+Tab and Return") << QPoint() << "Shift+Tab*9 Return"
-                                                       << "14:17:31" << 10;
-    QTest::newRow("preset 00 by Space, then 60") << QPoint() << "Tab*18 Space Tab*9 Space"
-                                                 << "15:07:31" << 60;
-    QTest::newRow("centre button by Space") << QPoint() << "Shift+Tab*3 Space"
-                                            << "14:07:35" << 0;
+    QTest::newRow("preset 10 by Tab and Space") << QString() << QStringLiteral("Tab*22 Space") << "14:17:31" << 10;
+    QTest::newRow("preset 10 by Shift+Tab and Return")
+        << QString() << QStringLiteral("Shift+Tab*9 Return") << "14:17:31" << 10;
+    QTest::newRow("preset 00 by Space, then 60")
+        << QString() << QStringLiteral("Tab*18 Space Tab*9 Space") << "15:07:31" << 60;
+    QTest::newRow("centre button by Space") << QString() << QStringLiteral("Shift+Tab*3 Space") << "14:07:35" << 0;
 }
 
 void TestAlarmWidget::clicks() {
-    QFETCH(QPoint, at);
+    QFETCH(QString, item);
     QFETCH(QString, keys);
     QFETCH(QString, alarm);
     QFETCH(int, countdown);
     if (keys.isEmpty())
-        QTest::mouseClick(main(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(main(), Qt::LeftButton, {}, PointOf(v(), qPrintable(item)));
     else
         TypeKeys(main(), keys);
     QCOMPARE(v().alarm.alarmTime, alarm);
@@ -290,20 +285,21 @@ void TestAlarmWidget::clicks() {
     QCOMPARE(v().alarm.countdownMinutes, std::int16_t(countdown));
     QCOMPARE(m_h->tray.tip, QStringLiteral("Alarm ON"));
     QCOMPARE(m_h->window.icon, QStringLiteral("ICO0"));
-    QTest::mouseClick(main(), Qt::LeftButton, {}, DialOrigin + QPoint(69, 69)); // the centre: off again
+    QTest::mouseClick(main(), Qt::LeftButton, {}, PointOf(v(), "alarmCentre")); // off again
     QCOMPARE(v().alarm.alarmOff, std::int16_t(1));
 }
 
 void TestAlarmWidget::arrowClick() {
-    QTest::mouseClick(main(), Qt::LeftButton, {}, QPoint(136 + 13, 96 + 25)); // the alarm digits
+    QTest::mouseClick(main(), Qt::LeftButton, {}, PointOf(v(), "alarm")); // the alarm digits
     QCOMPARE(v().alarm.alarmSet, std::int16_t(1));
     QCOMPARE(v().alarm.editAlarmTime, QStringLiteral("14:07:00"));
-    QTest::mousePress(main(), Qt::LeftButton, {}, QPoint(195 + 11, 88));
+    const QPoint arrow = PointOf(v(), "arrow", 3);
+    QTest::mousePress(main(), Qt::LeftButton, {}, arrow);
     QCOMPARE(v().main.imgCorrect[3].rect.top(), 86);
-    QTest::mouseRelease(main(), Qt::LeftButton, {}, QPoint(195 + 11, 88));
+    QTest::mouseRelease(main(), Qt::LeftButton, {}, arrow);
     QCOMPARE(v().main.imgCorrect[3].rect.top(), 84);
     QCOMPARE(v().alarm.editAlarmTime, QStringLiteral("14:08:00"));
-    QTest::mouseClick(main(), Qt::LeftButton, {}, QPoint(192 + 13, 96 + 25)); // leave: applied
+    QTest::mouseClick(main(), Qt::LeftButton, {}, PointOf(v(), "alarm")); // leave: applied
     QCOMPARE(v().alarm.alarmTime, QStringLiteral("14:08:00"));
     QCOMPARE(v().alarm.alarmOff, std::int16_t(0));
 }
@@ -367,11 +363,11 @@ void TestAlarmWidget::settingModeKeys() {
 }
 
 void TestAlarmWidget::dragTheMark() {
-    const QPoint mark = v().main.imgMark.rect.translated(DialOrigin).center();
+    const QPoint mark = PointOf(v(), v().main.imgMark);
     QTest::mousePress(main(), Qt::LeftButton, {}, mark);
     for (int m = 0; m <= 15; ++m)
-        DragTo(main(), DialAt(m, 34));
-    QTest::mouseRelease(main(), Qt::LeftButton, {}, DialAt(15, 34));
+        DragTo(main(), DialAt(v(), m, 34));
+    QTest::mouseRelease(main(), Qt::LeftButton, {}, DialAt(v(), 15, 34));
     QCOMPARE(v().alarm.countdownMinutes, std::int16_t(15));
     QCOMPARE(v().alarm.alarmTime, QStringLiteral("14:22:31"));
     QCOMPARE(v().alarm.alarmOff, std::int16_t(0));

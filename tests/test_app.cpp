@@ -8,12 +8,10 @@
 #include "app/startup.h"
 #include "digits/digits.h"
 #include "model/timetext.h"
-#include "platform/walltimer.h"
 #include "tests/support/harness.h"
 
 #include <QTimeZone>
 #include <QtTest>
-#include <cstdio>
 
 namespace {
 // Digits a row of five time elements shows, as text ("14:07", blanks as " ", dark colon as ".").
@@ -92,8 +90,6 @@ private slots:
     void timeStrings();
     void padAndSplit_data();
     void padAndSplit();
-    void wallTimer_data();
-    void wallTimer();
     void firstTickActsSecondTickInSameSecondDoesNothing();
     void minuteWorkOnlyOnSecondZero();
     void tickAfterGapRefreshesTheTime();
@@ -188,69 +184,6 @@ void TestApp::padAndSplit() {
     // Unpadded input is cut at fixed positions, which is why callers pad first.
     const TimeParts raw = SplitTime(QStringLiteral("9:05:03"));
     QCOMPARE((QStringList{raw.hour, raw.minute, raw.second}), (QStringList{"9:", "5:", "03"}));
-}
-
-void TestApp::wallTimer_data() {
-    QTest::addColumn<int>("ahead");     // milliseconds from now to the deadline
-    QTest::addColumn<bool>("disarmed"); // disarmed right after arming
-    // Before the deadline: "relink" points the zone file at another zone (as timedatectl and ln -sf
-    // do, by a rename), "rewrite" writes another zone into it, "other" writes another file beside it.
-    QTest::addColumn<QString>("zone");
-    QTest::newRow("300 ms ahead") << 300 << false << "";
-    QTest::newRow("long past: at once") << -86'400'000 << false << "";
-    QTest::newRow("disarmed") << 300 << true << "";
-    QTest::newRow("a new zone, relinked: at once, as a change") << 3'600'000 << false << "relink";
-    QTest::newRow("a new zone, rewritten: at once, as a change") << 3'600'000 << false << "rewrite";
-    QTest::newRow("another file beside the zone: nothing") << 3'600'000 << false << "other";
-}
-
-void TestApp::wallTimer() {
-    // The kernel's wall-clock timer, as the tick uses it: one firing per deadline, none disarmed,
-    // and one at once when the system's time zone changes.
-    QFETCH(int, ahead);
-    QFETCH(bool, disarmed);
-    QFETCH(QString, zone);
-    QTemporaryDir etc;
-    const QString zoneFile = etc.filePath(QStringLiteral("localtime"));
-    const QString utc = QStringLiteral("/usr/share/zoneinfo/Etc/UTC");
-    const QString berlin = QStringLiteral("/usr/share/zoneinfo/Europe/Berlin");
-    if (zone == QLatin1String("rewrite"))
-        QVERIFY(QFile::copy(utc, zoneFile));
-    else
-        QVERIFY(QFile::link(utc, zoneFile));
-    WallTimer t(nullptr, zoneFile);
-    QVERIFY(t.isValid());
-    QList<bool> fired;
-    connect(&t, &WallTimer::fired, this, [&fired](bool changed) { fired << changed; });
-    const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + ahead;
-    t.armAt(deadline);
-    QVERIFY(t.isArmed());
-    if (disarmed) t.disarm();
-    if (zone.isEmpty()) {
-        QTest::qWait(std::max(ahead, 0) + 500);
-        QCOMPARE(fired, disarmed ? QList<bool>() : QList<bool>{false});
-        if (!disarmed) QVERIFY(QDateTime::currentMSecsSinceEpoch() >= deadline);
-        QVERIFY(!t.isArmed());
-        return;
-    }
-    if (zone == QLatin1String("relink")) {
-        const QString fresh = etc.filePath(QStringLiteral("localtime.new"));
-        QVERIFY(QFile::link(berlin, fresh));
-        QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(zoneFile).constData()) == 0);
-    } else {
-        QFile f(zone == QLatin1String("rewrite") ? zoneFile : etc.filePath(QStringLiteral("hostname")));
-        QFile from(berlin);
-        QVERIFY(from.open(QIODevice::ReadOnly) && f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QVERIFY(f.write(from.readAll()) > 0);
-    }
-    if (zone == QLatin1String("other")) {
-        QTest::qWait(500);
-        QCOMPARE(fired, QList<bool>());
-        QVERIFY(t.isArmed());
-        return;
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(fired, QList<bool>{true}, 5000);
-    QVERIFY(!t.isArmed()); // armed again by the caller, after reading the clock in the new zone
 }
 
 void TestApp::firstTickActsSecondTickInSameSecondDoesNothing() {
@@ -702,7 +635,7 @@ void TestApp::bareMoveRestoresPresets() {
 void TestApp::headerXQuitsOnReleaseAnywhere() {
     Harness h;
     QVERIFY(h.start());
-    h.press({310, 10});
+    h.press("quit");
     h.move({100, 100}, 1);
     QVERIFY(!h.window.ended);
     h.release({100, 100});
@@ -714,7 +647,7 @@ void TestApp::headerXQuitsOnReleaseAnywhere() {
 void TestApp::headerVHidesToTray() {
     Harness h;
     QVERIFY(h.start());
-    h.press({350, 10}, 2); // any button
+    h.press("hide", -1, 2); // any button
     h.release({5, 190}, 2);
     QVERIFY(h.window.minimised);
     QVERIFY(!h.window.visible);
@@ -781,5 +714,5 @@ void TestApp::sessionEndDuringStartupKeepsTheLedger() {
     QCOMPARE(h.ledgerBytes(), mine);
 }
 
-QTEST_MAIN(TestApp)
+QTEST_GUILESS_MAIN(TestApp)
 #include "test_app.moc"

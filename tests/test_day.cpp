@@ -19,20 +19,15 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
-const QPoint Preset10(221 + 11, 164 + 12);
-const QPoint Project2(40 + 15, 33 + 14);
-const QPoint HeaderV(326 + 24, 10);
-const QPoint AlarmDigits(112 + 13, 96 + 25);
 
 // Sets the alarm to hh:mm through setting mode and the arrows, as a user would.
 void SetWithArrows(Harness& h, const QString& hhmm) {
-    constexpr int ArrowX[4] = {115, 139, 171, 195};
-    h.click(AlarmDigits);
+    h.click("alarm");
     const int pos[4] = {0, 1, 3, 4};
     for (int i = 0; i < 4; ++i)
         for (int guard = 0; guard < 10 && h.v->alarm.editAlarmTime.at(pos[i]) != hhmm.at(pos[i]); ++guard)
-            h.click(QPoint(ArrowX[i] + 11, 84 + 4));
-    h.click(AlarmDigits);
+            h.click("arrow", i);
+    h.click("alarm");
 }
 
 std::size_t AllocatedBytes() {
@@ -91,13 +86,13 @@ void TestDay::wholeDay() {
     h.clock.advance(-1); // start at 23:59:59 of the day before
     QVERIFY(h.start());
     QCOMPARE(h.v->alarm.announceEvery, std::int16_t(15));
-    h.press(Project2);
-    h.release(Project2);
+    h.press("project", 2);
+    h.release("project", 2);
     QCOMPARE(h.v->punch.currentProject, std::int16_t(2));
     Tick(*h.v);
     int ticks = 1;
     if (hidden) {
-        h.click(HeaderV);
+        h.click("hide");
         QVERIFY(!h.window.visible);
     }
     // The instant the shell's wall-clock timer is armed for, as it re-arms after every tick and
@@ -142,10 +137,10 @@ void TestDay::wholeDay() {
 
         // A 10-minute timer restarted every hour at hh:05:17.
         if (now.minute() == 5 && now.second() == 17) {
-            h.click(Preset10);
+            h.click("preset", 4); // 10 minutes
             expectedTimerRings << now.addSecs(600);
         }
-        if (now == QTime(8, 59, 30) || now == QTime(16, 59, 30)) h.click(PunchButton);
+        if (now == QTime(8, 59, 30) || now == QTime(16, 59, 30)) h.click("punch");
         if (!hidden && now == QTime(0, 20, 30)) QVERIFY(OnCloseRequest(*h.v, true));
         // The tray's left press, as the tray delivers it: a main-window move with the message in X.
         if (!hidden && now == QTime(0, 50, 30)) OnMainMouseMove(*h.v, MouseEv{0, 513, 0});
@@ -280,18 +275,18 @@ void TestDay::clockChanges() {
     h.v->alarm.announceEvery = announced < 0 ? 0 : 15;
     const QDateTime punchedOn = h.clock.t;
     if (punched >= 0) {
-        h.press(Project2);
-        h.release(Project2);
-        h.click(PunchButton);
+        h.press("project", 2);
+        h.release("project", 2);
+        h.click("punch");
     }
     if (alarm.isEmpty())
-        h.click(Preset10);
+        h.click("preset", 4); // 10 minutes
     else
         SetWithArrows(h, alarm);
     QCOMPARE(h.v->alarm.alarmOff, std::int16_t(0));
     Tick(*h.v);
     if (hidden) {
-        h.click(HeaderV);
+        h.click("hide");
         QVERIFY(!h.window.visible);
     }
     // Shown, a tick every second; hidden, at the wall-clock deadline the core asked for. The shell
@@ -372,5 +367,5 @@ void TestDay::clockChanges() {
     if (hidden && punched < 0 && announced < 0) QVERIFY2(ticks <= 4, qPrintable(QString::number(ticks)));
 }
 
-QTEST_MAIN(TestDay)
+QTEST_GUILESS_MAIN(TestDay)
 #include "test_day.moc"

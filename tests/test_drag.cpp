@@ -158,5 +158,5 @@ void TestDrag::compositorMovesWhereTheWindowCannotPlaceItself() {
     QCOMPARE(h.window.systemMoves, 1);
 }
 
-QTEST_MAIN(TestDrag)
+QTEST_GUILESS_MAIN(TestDrag)
 #include "test_drag.moc"

@@ -42,5 +42,5 @@ void TestFuzzCorpus::replay() {
     }
 }
 
-QTEST_MAIN(TestFuzzCorpus)
+QTEST_GUILESS_MAIN(TestFuzzCorpus)
 #include "test_fuzz_corpus.moc"

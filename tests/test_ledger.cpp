@@ -629,11 +629,11 @@ void TestLedger::handEditIsKept() {
                 QVERIFY(::rename(QFile::encodeName(target), QFile::encodeName(h.ledgerPath())) == 0);
         }
         h.clock.advance(61); // each copy under a name of its own minute
-        h.press(ProjectButton(2));
-        h.click(PunchButton);
+        h.press("project", 2);
+        h.click("punch");
         h.v->punch.punchMinutes = 5;
-        h.click(PunchButton); // punch off: the save
-        h.press(ProjectButton(2));
+        h.click("punch"); // punch off: the save
+        h.press("project", 2);
         const QString expectedKept =
             h.ledgerPath() + QStringLiteral(".edited-") + h.clock.now().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
         if (QFileInfo::exists(expectedKept)) {
@@ -656,10 +656,10 @@ void TestLedger::handEditIsKept() {
         folder.entryList({QStringLiteral("vakto.dat.edited-*")}, QDir::Files, QDir::Name | QDir::Reversed);
     QCOMPARE(onDisk, keptNames.mid(0, copies));
     // Ours from now on: the next save keeps nothing more and says nothing more.
-    h.press(ProjectButton(1));
-    h.click(PunchButton);
+    h.press("project", 1);
+    h.click("punch");
     h.v->punch.punchMinutes = 1;
-    h.click(PunchButton);
+    h.click("punch");
     QCOMPARE(h.dialogs.warnings.size(), told);
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 1 + copies);
 }
@@ -804,11 +804,11 @@ void TestLedger::workLogReads() {
                  qPrintable(h.dialogs.warnings[0]));
         QCOMPARE(after, bytes);
         // Punching on writes the ledger and leaves the log as it is.
-        h.press(ProjectButton(1));
-        h.click(PunchButton);
+        h.press("project", 1);
+        h.click("punch");
         h.tick(60);
         h.tick();
-        h.click(PunchButton);
+        h.click("punch");
         QCOMPARE(ParseLedger(h.ledgerBytes()).projects[0].minutes, std::int16_t(1));
         f.seek(0);
         QCOMPARE(f.readAll(), bytes);

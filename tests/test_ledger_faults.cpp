@@ -315,5 +315,5 @@ void TestLedgerFaults::wayOut() {
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 }
 
-QTEST_MAIN(TestLedgerFaults)
+QTEST_GUILESS_MAIN(TestLedgerFaults)
 #include "test_ledger_faults.moc"

@@ -12,6 +12,7 @@
 #include "model/pixmaps.h"
 #include "tests/support/fakes.h"
 #include "tests/support/harness.h"
+#include "tests/support/widgets.h"
 #include "tray/traymenu.h"
 
 #include <QtGui/qguiapplication_platform.h>
@@ -345,7 +346,7 @@ void TestMainWindow::screenMatchesAFullPaintEverySecond() {
     if (away) {
         r.shell->startTicking(); // the wall-clock timer: real seconds, the fake clock stands still
         if (tray) {
-            QTest::mouseClick(r.w(), Qt::LeftButton, Qt::NoModifier, QPoint(350, 10)); // the header V
+            QTest::mouseClick(r.w(), Qt::LeftButton, Qt::NoModifier, PointOf(*r.v, "hide")); // the header V
             QTRY_VERIFY(!r.w()->isVisible());
         } else {
             r.w()->showMinimized(); // the window manager's button
@@ -519,7 +520,7 @@ void TestMainWindow::clickOnHeaderXQuits() {
     Real r(QTime(9, 0, 0));
     QVERIFY(Startup(*r.v));
     r.shell->sync();
-    QTest::mouseClick(r.w(), Qt::LeftButton, Qt::NoModifier, QPoint(310, 10));
+    QTest::mouseClick(r.w(), Qt::LeftButton, Qt::NoModifier, PointOf(*r.v, "quit"));
     QVERIFY(r.window.ended());
     QCOMPARE(r.window.status(), 0);
 }

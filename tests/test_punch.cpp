@@ -11,9 +11,6 @@
 namespace {
 
 const QByteArray Header = "#\th\tm\tproject\r\n\r\n";
-const QPoint DescriptionLabel{40, 177};
-const QPoint ConfirmButton{96, 177};
-const QPoint HeaderX{298 + 10, 8};
 
 // The three punch digits as "h t u", blank shown as "-".
 QString Digits(const Vakto& v) {
@@ -164,7 +161,7 @@ void TestPunch::adjustPunch() {
     QFETCH(int, handed);
     Harness h(Ledger(12, 0, 0));
     QVERIFY(h.start());
-    if (project > 0) h.press(ProjectButton(project));
+    if (project > 0) h.press("project", project);
     if (before != PunchOff) {
         AdjustPunch(*h.v, 0);
         h.v->punch.punchMinutes = std::int16_t(before);
@@ -236,7 +233,7 @@ void TestPunch::addToProject() {
                             "\tProject 1\r\n2\t0\t0\tProject 2\r\n";
     Harness h(file);
     QVERIFY(h.start());
-    h.press(ProjectButton(1));
+    h.press("project", 1);
     AdjustPunch(*h.v, 0);
     h.v->punch.punchMinutes = std::int16_t(punched);
     AddToProject(*h.v);
@@ -275,21 +272,21 @@ void TestPunch::sayProjectTime() {
 void TestPunch::projectButtonsFormOneGroup() {
     Harness h(Ledger(12, 3, 7));
     QVERIFY(h.start());
-    h.press(ProjectButton(3));
+    h.press("project", 3);
     QCOMPARE(Pressed(*h.v), QStringLiteral("3"));
     QCOMPARE(h.v->punch.currentProject, std::int16_t(3));
     QVERIFY(h.v->main.lblDescription.visible && h.v->main.lblDescLeft.visible);
     QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Project 3 [3:07]"));
-    h.release(ProjectButton(3)); // only the press acts
+    h.release("project", 3); // only the press acts
     QCOMPARE(Pressed(*h.v), QStringLiteral("3"));
-    h.click(ProjectButton(5));
+    h.click("project", 5);
     QCOMPARE(Pressed(*h.v), QStringLiteral("5"));
     QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Project 5 [3:07]"));
-    h.click(ProjectButton(5));
+    h.click("project", 5);
     QCOMPARE(Pressed(*h.v), QString());
     QCOMPARE(h.v->punch.currentProject, std::int16_t(0));
     QVERIFY(!h.v->main.lblDescription.visible && !h.v->main.lblDescLeft.visible);
-    h.click(ProjectButton(12));
+    h.click("project", 12);
     QCOMPARE(Pressed(*h.v), QStringLiteral("12"));
     QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Project 12 [3:07]"));
     QVERIFY(h.dialogs.messages.isEmpty());
@@ -298,11 +295,11 @@ void TestPunch::projectButtonsFormOneGroup() {
 void TestPunch::projectButtonsIgnoredWhilePunching() {
     Harness h;
     QVERIFY(h.start());
-    h.press(ProjectButton(2));
-    h.click(PunchButton);
+    h.press("project", 2);
+    h.click("punch");
     QCOMPARE(h.v->punch.punchMinutes, std::int16_t(0));
-    h.press(ProjectButton(7));
-    h.press(ProjectButton(2));
+    h.press("project", 7);
+    h.press("project", 2);
     QCOMPARE(Pressed(*h.v), QStringLiteral("2"));
     QCOMPARE(h.v->punch.currentProject, std::int16_t(2));
     QVERIFY(h.v->main.lblDescription.visible);
@@ -312,21 +309,21 @@ void TestPunch::shortLedgerButtons() {
     const QByteArray file = Ledger(4);
     Harness h(file);
     QVERIFY(h.start());
-    h.press(ProjectButton(7));
+    h.press("project", 7);
     QCOMPARE(h.dialogs.messages.size(), 1);
     QVERIFY2(h.dialogs.messages[0].contains(QStringLiteral("holds only 4")), qPrintable(h.dialogs.messages[0]));
     QCOMPARE(h.v->punch.currentProject, std::int16_t(0));
     QCOMPARE(Pressed(*h.v), QString());
     QVERIFY(!h.v->main.lblDescription.visible);
     // A selected project stays selected when a button without a record is pressed.
-    h.press(ProjectButton(4));
-    h.press(ProjectButton(12));
+    h.press("project", 4);
+    h.press("project", 12);
     QCOMPARE(h.v->punch.currentProject, std::int16_t(4));
     QCOMPARE(Pressed(*h.v), QStringLiteral("4"));
     QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Project 4 [0:00]"));
     QCOMPARE(h.dialogs.messages.size(), 2);
-    h.click(PunchButton);
-    h.click(PunchButton);
+    h.click("punch");
+    h.click("punch");
     QCOMPARE(OnDisk(h, 4).name, QStringLiteral("Project 4"));
     QCOMPARE(int(ParseLedger(h.ledgerBytes()).projects.size()), 4);
 }
@@ -334,15 +331,15 @@ void TestPunch::shortLedgerButtons() {
 void TestPunch::editorCommitResetsTime() {
     Harness h(Ledger(12, 3, 7));
     QVERIFY(h.start());
-    h.press(ProjectButton(3));
-    h.click(DescriptionLabel);
+    h.press("project", 3);
+    h.click("description");
     QVERIFY(h.v->main.txtDescription.visible && h.v->main.imgDescription.visible);
     QVERIFY(h.v->main.lblDescription.visible);
     QCOMPARE(h.v->main.txtDescription.text, QStringLiteral("Project 3"));
     // What the shell's line edit writes back; no control character (TAB, CR, LF, NUL, C1) can
     // survive into the file.
     h.v->main.txtDescription.text = QStringLiteral("Web\tsite\r\n_1").append(QChar(0)).append(QChar(0x85));
-    h.click(ConfirmButton);
+    h.click("confirm");
     // The line shows the name with the time the project has now.
     QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Web site  _1   [0:00]"));
     QVERIFY(!h.v->main.txtDescription.visible && !h.v->main.imgDescription.visible);
@@ -355,26 +352,26 @@ void TestPunch::editorCommitResetsTime() {
     QCOMPARE(int(ParseLedger(h.ledgerBytes()).projects.size()), 12);
     QVERIFY(h.ledgerBytes().contains("\r\n3\t0\t0\tWeb site  _1  \r\n"));
     // The same at the next selection.
-    h.press(ProjectButton(3));
-    h.press(ProjectButton(3));
+    h.press("project", 3);
+    h.press("project", 3);
     QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Web site  _1   [0:00]"));
 }
 
 void TestPunch::editorOnlyOpensWhileOff() {
     Harness h;
     QVERIFY(h.start());
-    h.press(ProjectButton(1));
-    h.click(PunchButton);
-    h.click(DescriptionLabel);
+    h.press("project", 1);
+    h.click("punch");
+    h.click("description");
     QVERIFY(!h.v->main.txtDescription.visible && !h.v->main.imgDescription.visible);
-    h.click(PunchButton);
-    h.click(DescriptionLabel);
+    h.click("punch");
+    h.click("description");
     QVERIFY(h.v->main.txtDescription.visible && h.v->main.imgDescription.visible);
     // The editor stays open while punching; the commit does not check the punch clock.
-    h.click(PunchButton);
+    h.click("punch");
     QVERIFY(h.v->main.txtDescription.visible);
     h.v->main.txtDescription.text = QStringLiteral("Renamed while on");
-    h.click(ConfirmButton);
+    h.click("confirm");
     QCOMPARE(OnDisk(h, 1).name, QStringLiteral("Renamed while on"));
     QCOMPARE(h.v->punch.punchMinutes, std::int16_t(0));
 }
@@ -382,19 +379,19 @@ void TestPunch::editorOnlyOpensWhileOff() {
 void TestPunch::commitWithoutSelectionKeepsText() {
     Harness h;
     QVERIFY(h.start());
-    h.press(ProjectButton(6));
-    h.click(DescriptionLabel);
+    h.press("project", 6);
+    h.click("description");
     h.v->main.txtDescription.text = QStringLiteral("Typed name");
-    h.press(ProjectButton(6)); // clears the selection; the editor stays open
+    h.press("project", 6); // clears the selection; the editor stays open
     const QByteArray before = h.ledgerBytes();
-    h.click(ConfirmButton);
+    h.click("confirm");
     QCOMPARE(h.dialogs.messages.size(), 1);
     QVERIFY(h.v->main.txtDescription.visible && h.v->main.imgDescription.visible);
     QCOMPARE(h.v->main.txtDescription.text, QStringLiteral("Typed name"));
     QCOMPARE(h.ledgerBytes(), before);
     // Selecting a project lets the same text go to it.
-    h.press(ProjectButton(2));
-    h.click(ConfirmButton);
+    h.press("project", 2);
+    h.click("confirm");
     QCOMPARE(OnDisk(h, 2).name, QStringLiteral("Typed name"));
     QCOMPARE(OnDisk(h, 6).name, QStringLiteral("Project 6"));
 }
@@ -404,9 +401,9 @@ void TestPunch::punchedMinutesReachTheFile() {
     h.clock.set(10, 0, 30);
     QVERIFY(h.start());
     h.tick();
-    h.press(ProjectButton(3));
+    h.press("project", 3);
     h.runTo(10, 0, 40);
-    h.click(PunchButton);
+    h.click("punch");
     QCOMPARE(Digits(*h.v), QStringLiteral("- - 0"));
     h.runTo(10, 0, 59);
     QCOMPARE(OnDisk(h, 3).minutes, std::int16_t(58)); // no minute counted yet
@@ -421,7 +418,7 @@ void TestPunch::punchedMinutesReachTheFile() {
     // In memory the record and its line wait for the punch clock to stop.
     QCOMPARE(int(h.v->punch.projects[2].minutes), 58);
     QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Project 3 [1:58]"));
-    h.click(PunchButton);
+    h.click("punch");
     QCOMPARE(Digits(*h.v), QStringLiteral("- - -"));
     QCOMPARE(h.v->main.imgPunch.pic, (PicRef{Strip::imgPunch, 0}));
     const ProjectRec disk = OnDisk(h, 3);
@@ -431,7 +428,7 @@ void TestPunch::punchedMinutesReachTheFile() {
     QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Project 3 [2:01]"));
     QCOMPARE(h.v->punch.projects[2].minutes, std::int16_t(1)); // handed over once
     // Counting continues undisturbed far past three digits.
-    h.click(PunchButton);
+    h.click("punch");
     h.runTo(10, 4, 0);
     for (int i = 0; i < 1005; ++i)
         h.tick(60);
@@ -449,7 +446,7 @@ void TestPunch::punchedMinutesReachTheFile() {
     QCOMPARE(Digits(*h.v), QStringLiteral("- - 1"));
     QCOMPARE(int(h.v->punch.projects[2].hours) * 60 + h.v->punch.projects[2].minutes, week + 2);
     QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Project 3 [168:40]"));
-    h.click(PunchButton);
+    h.click("punch");
     QCOMPARE(int(h.v->punch.projects[2].hours) * 60 + h.v->punch.projects[2].minutes, week + 3);
     QCOMPARE(int(OnDisk(h, 3).hours) * 60 + OnDisk(h, 3).minutes, week + 3);
     QVERIFY(h.dialogs.messages.isEmpty() && h.dialogs.warnings.isEmpty());
@@ -460,7 +457,7 @@ void TestPunch::firstMinuteComesAtTheNextFullMinute() {
     h.clock.set(9, 14, 58);
     QVERIFY(h.start());
     h.tick(1);
-    h.click(PunchButton);
+    h.click("punch");
     h.tick(1); // 09:14:59
     QCOMPARE(h.v->punch.punchMinutes, std::int16_t(0));
     h.tick(1); // 09:15:00
@@ -479,10 +476,10 @@ void TestPunch::onAndOffInOneMinute() {
     const QByteArray file = "# hand-made\r\n" + Ledger(12, 4, 4);
     Harness h(file);
     QVERIFY(h.start());
-    if (selected) h.press(ProjectButton(8));
-    h.click(PunchButton);
+    if (selected) h.press("project", 8);
+    h.click("punch");
     h.tick(5);
-    h.click(PunchButton);
+    h.click("punch");
     QCOMPARE(h.v->punch.punchMinutes, PunchOff);
     QCOMPARE(h.ledgerBytes(), selected ? Ledger(12, 4, 4) : file);
     if (selected) QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Project 8 [4:04]"));
@@ -512,8 +509,8 @@ void TestPunch::quitKeepsPunchedMinutes() {
     Harness h(Ledger(12, 0, 59));
     h.clock.set(17, 58, 20);
     QVERIFY(h.start());
-    if (selected) h.press(ProjectButton(2));
-    h.click(PunchButton);
+    if (selected) h.press("project", 2);
+    h.click("punch");
     h.runTo(18, 0, 5);
     QCOMPARE(h.v->punch.punchMinutes, std::int16_t(2));
     QFETCH(int, sessionSaves);
@@ -531,8 +528,8 @@ void TestPunch::quitKeepsPunchedMinutes() {
     }
     if (sessionSaves > 0) h.runTo(18, 2, 5);
     if (path == 0) {
-        h.press(HeaderX);
-        h.release(HeaderX);
+        h.press("quit");
+        h.release("quit");
     } else if (path == 1) {
         OnSessionEnd(*h.v);
     } else {
@@ -589,8 +586,8 @@ void TestPunch::minutesAcrossGaps() {
     h.clock.t = QDateTime(QDate(2026, 12, 9), on);
     QVERIFY(h.start());
     h.tick();
-    h.press(ProjectButton(4));
-    h.click(PunchButton);
+    h.press("project", 4);
+    h.click("punch");
     const QDateTime started = h.clock.t;
     h.runTo(gapAt.hour(), gapAt.minute(), gapAt.second());
     if (kind == QLatin1String("stall"))
@@ -608,7 +605,7 @@ void TestPunch::minutesAcrossGaps() {
     QVERIFY2(log.ok, qPrintable(log.error));
     QCOMPARE(int(log.sessions.size()), 1);
     QCOMPARE(log.sessions[0].minutes, minutes);
-    h.click(PunchButton);
+    h.click("punch");
     QCOMPARE(int(h.v->punch.projects[3].hours) * 60 + h.v->punch.projects[3].minutes, 60 + minutes);
     QCOMPARE(int(OnDisk(h, 4).hours) * 60 + OnDisk(h, 4).minutes, 60 + minutes);
     QVERIFY(h.dialogs.messages.isEmpty() && h.dialogs.warnings.isEmpty());
@@ -660,17 +657,17 @@ void TestPunch::workLogCorrections() {
     h.clock.set(9, 0, 30);
     QVERIFY(h.start());
     h.tick();
-    h.press(ProjectButton(2));
-    h.click(PunchButton);
+    h.press("project", 2);
+    h.click("punch");
     h.runTo(9, 30, 10);
-    h.click(PunchButton);
-    h.click(DescriptionLabel);
+    h.click("punch");
+    h.click("description");
     h.v->main.txtDescription.text = QStringLiteral("Beta");
-    h.click(ConfirmButton);
+    h.click("confirm");
     h.runTo(10, 0, 30);
-    h.click(PunchButton);
+    h.click("punch");
     h.runTo(10, 20, 10);
-    h.click(PunchButton);
+    h.click("punch");
     // Started again: the sessions are read back, none doubled.
     h.v = std::make_unique<Vakto>(h.ports(), h.dir.path());
     QVERIFY(h.start());
@@ -718,5 +715,5 @@ void TestPunch::workLogCorrections() {
     QVERIFY(h.dialogs.warnings.isEmpty());
 }
 
-QTEST_MAIN(TestPunch)
+QTEST_GUILESS_MAIN(TestPunch)
 #include "test_punch.moc"

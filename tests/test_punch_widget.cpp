@@ -8,6 +8,7 @@
 #include "punch/punch.h"
 #include "punch/worklog.h"
 #include "tests/support/harness.h"
+#include "tests/support/widgets.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -24,7 +25,10 @@
 
 namespace {
 
-const QRect DescriptionLine{12, 170, 93, 15};
+// The description line's own pixels, as the model places its label.
+QRect DescriptionLine(const Vakto& v) {
+    return v.main.lblDescription.rect;
+}
 
 // Pixels of the description line near the label's text colour.
 int TextPixels(const QImage& img) {
@@ -57,39 +61,39 @@ void TestPunchWidget::projectButtonShowsName() {
     FrmVakto* w = shell.mainWindow();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    const QImage hidden = w->grab(DescriptionLine).toImage();
+    const QImage hidden = w->grab(DescriptionLine(*h.v)).toImage();
 
-    QTest::mouseClick(w, Qt::LeftButton, {}, ProjectButton(3));
+    QTest::mouseClick(w, Qt::LeftButton, {}, PointOf(*h.v, "project", 3));
     QCOMPARE(h.v->punch.currentProject, std::int16_t(3));
     QCOMPARE(h.v->main.imgPunchUp[3].pic, (PicRef{Strip::imgPunchDn, 3}));
     QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Project 3 [0:00]"));
-    const QImage three = w->grab(DescriptionLine).toImage();
+    const QImage three = w->grab(DescriptionLine(*h.v)).toImage();
     QCOMPARE(three.pixelColor(three.width() - 2, 1), QColor(41, 59, 93));
     QVERIFY2(TextPixels(three) > 20, "no text drawn on the description line");
 
-    QTest::mouseClick(w, Qt::LeftButton, {}, ProjectButton(11));
-    const QImage eleven = w->grab(DescriptionLine).toImage();
+    QTest::mouseClick(w, Qt::LeftButton, {}, PointOf(*h.v, "project", 11));
+    const QImage eleven = w->grab(DescriptionLine(*h.v)).toImage();
     QVERIFY(eleven != three);
-    QTest::mouseClick(w, Qt::LeftButton, {}, ProjectButton(3));
-    QCOMPARE(w->grab(DescriptionLine).toImage(), three);
+    QTest::mouseClick(w, Qt::LeftButton, {}, PointOf(*h.v, "project", 3));
+    QCOMPARE(w->grab(DescriptionLine(*h.v)).toImage(), three);
 
     // The editor: a real line edit over the label, the confirm button at its right end.
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(40, 177));
+    QTest::mouseClick(w, Qt::LeftButton, {}, PointOf(*h.v, "description"));
     QLineEdit* edit = w->descriptionEditor();
     QVERIFY(edit->isVisible());
     QCOMPARE(edit->text(), QStringLiteral("Project 3"));
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("Website"));
     QCOMPARE(h.v->main.txtDescription.text, QStringLiteral("Website"));
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(96, 177));
+    QTest::mouseClick(w, Qt::LeftButton, {}, PointOf(*h.v, "confirm"));
     QVERIFY(!edit->isVisible());
     QVERIFY(h.ledgerBytes().contains("\r\n3\t0\t0\tWebsite\r\n"));
     QCOMPARE(h.v->main.lblDescription.text, QStringLiteral("Website [0:00]"));
-    QVERIFY(w->grab(DescriptionLine).toImage() != three);
+    QVERIFY(w->grab(DescriptionLine(*h.v)).toImage() != three);
 
     // Clearing the selection hides the line.
-    QTest::mouseClick(w, Qt::LeftButton, {}, ProjectButton(3));
-    QCOMPARE(w->grab(DescriptionLine).toImage(), hidden);
+    QTest::mouseClick(w, Qt::LeftButton, {}, PointOf(*h.v, "project", 3));
+    QCOMPARE(w->grab(DescriptionLine(*h.v)).toImage(), hidden);
 }
 
 void TestPunchWidget::descriptionKeys_data() {
@@ -142,8 +146,8 @@ void TestPunchWidget::descriptionKeys() {
     QVERIFY(QTest::qWaitForWindowActive(w));
     const QByteArray before = h.ledgerBytes();
     if (open.isEmpty()) {
-        QTest::mouseClick(w, Qt::LeftButton, {}, ProjectButton(3));
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(40, 177));
+        QTest::mouseClick(w, Qt::LeftButton, {}, PointOf(*h.v, "project", 3));
+        QTest::mouseClick(w, Qt::LeftButton, {}, PointOf(*h.v, "description"));
     } else {
         TypeKeys(w, open);
     }
@@ -180,7 +184,7 @@ void TestPunchWidget::descriptionKeys() {
     QCOMPARE(h.ledgerBytes(), before);
     // Opened again, the editor starts from the stored name, not from what was typed.
     if (!edit->isVisible()) {
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(40, 177));
+        QTest::mouseClick(w, Qt::LeftButton, {}, PointOf(*h.v, "description"));
         QCOMPARE(edit->text(), QStringLiteral("Project 3"));
     }
 }
@@ -198,14 +202,14 @@ void TestPunchWidget::workLogWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QLocale::setDefault(QLocale::c()); // weeks from Monday, day names in English
     // Two sessions on Wednesday: 30 minutes of project 3, 14 of project 5.
-    h.press(ProjectButton(3));
-    h.click(PunchButton);
+    h.press("project", 3);
+    h.click("punch");
     h.runTo(9, 30, 10);
-    h.click(PunchButton);
-    h.press(ProjectButton(5));
-    h.click(PunchButton);
+    h.click("punch");
+    h.press("project", 5);
+    h.click("punch");
     h.runTo(9, 44, 10);
-    h.click(PunchButton);
+    h.click("punch");
     shell.sync();
 
     QTest::keyClick(w, Qt::Key_L);
@@ -282,8 +286,8 @@ void TestPunchWidget::editorAnswersEveryTextQuery() {
     FrmVakto* w = shell.mainWindow();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QTest::mouseClick(w, Qt::LeftButton, {}, ProjectButton(3));
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(40, 177));
+    QTest::mouseClick(w, Qt::LeftButton, {}, PointOf(*h.v, "project", 3));
+    QTest::mouseClick(w, Qt::LeftButton, {}, PointOf(*h.v, "description"));
     QLineEdit* edit = w->descriptionEditor();
     QVERIFY(edit->isVisible());
     edit->setText(QStringLiteral("Mail. Website redo"));

@@ -326,7 +326,7 @@ void TestTray::headerVWithoutTrayOnlyMinimises() {
     h.tray.available = trayAvailable;
     h.tray.refuses = refuses;
     QVERIFY(h.start());
-    h.click(QPoint(350, 10));
+    h.click("hide");
     QVERIFY(h.window.minimised);
     QTEST(h.window.visible, "visible");
     QVERIFY(!h.v->app.ended);
@@ -454,8 +454,9 @@ void TestTray::realTrayWithoutTrayIsNotShown() {
     QVERIFY(!r.tray.icon());
     // The header V minimises only: nothing could bring a hidden window back.
     r.window.show();
-    PointerPress(r.v, QPoint(350, 10), 1);
-    PointerRelease(r.v, QPoint(350, 10), 1, 0);
+    const QPoint hide = PointOf(r.v, "hide");
+    PointerPress(r.v, hide, 1);
+    PointerRelease(r.v, hide, 1, 0);
     r.shell.sync();
     QVERIFY(r.window.isVisible());
     QVERIFY(r.window.isMinimised());

@@ -1,10 +1,11 @@
 #include "tests/support/harness.h"
 
+#include "app/access.h"
+#include "app/mainwindow.h"
 #include "app/pointer.h"
 #include "app/startup.h"
 #include "punch/ledger.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTest>
 
@@ -64,22 +65,41 @@ QByteArray Harness::ledgerBytes() const {
     return f.readAll();
 }
 
-void TypeKeys(QWidget* w, const QString& keys) {
-    static const QHash<QString, Qt::Key> names{
-        {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("Shift+Tab"), Qt::Key_Backtab},
-        {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("Return"), Qt::Key_Return},
-        {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Up"), Qt::Key_Up},
-        {QStringLiteral("Down"), Qt::Key_Down},     {QStringLiteral("Left"), Qt::Key_Left},
-        {QStringLiteral("Right"), Qt::Key_Right}};
-    for (const QString& token : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList parts = token.split(QLatin1Char('*'));
-        const Qt::Key key = names.value(parts[0], Qt::Key_unknown);
-        QVERIFY2(key != Qt::Key_unknown, qPrintable(token));
-        const int times = parts.size() > 1 ? parts[1].toInt() : 1;
-        for (int i = 0; i < times; ++i) {
-            // The key goes where Qt sends it: the widget with the keyboard, or the window.
-            QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-            QTest::keyClick(to, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        }
+void Harness::click(const char* name, int index, int button) {
+    click(at(name, index), button);
+}
+void Harness::press(const char* name, int index, int button) {
+    press(at(name, index), button);
+}
+void Harness::release(const char* name, int index, int button) {
+    release(at(name, index), button);
+}
+void Harness::move(const char* name, int index, int buttons) {
+    move(at(name, index), buttons);
+}
+void Harness::click(const Element& e, int button) {
+    click(PointOf(*v, e), button);
+}
+QPoint Harness::at(const char* name, int index) {
+    return PointOf(*v, name, index);
+}
+
+QPoint PointOf(Vakto& v, const char* name, int index) {
+    const QByteArray id = index < 0 ? QByteArray(name) : name + QByteArray::number(index);
+    const int item = AccessIndex(v, id.constData());
+    if (item < 0) {
+        QTest::qFail(qPrintable(QStringLiteral("no element is named \"%1\"").arg(QLatin1String(id))), __FILE__,
+                     __LINE__);
+        return QPoint(-1, -1);
     }
+    if (const std::optional<QPoint> p = AccessClickPoint(v, item)) return *p;
+    return PointOf(v, *v.access.items[static_cast<std::size_t>(item)].target);
+}
+
+QPoint PointOf(const Vakto& v, const Element& e) {
+    return QRect(WindowOrigin(v, e), e.rect.size()).center();
+}
+
+QPoint DialOrigin(const Vakto& v) {
+    return v.main.picClock.rect.topLeft();
 }

@@ -4,6 +4,7 @@
 #include "model/vakto.h"
 #include "tests/support/fakes.h"
 
+#include <QPoint>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -30,19 +31,28 @@ struct Harness : FakePorts {
     void press(QPoint windowPoint, int button = 1);
     void release(QPoint windowPoint, int button = 1);
     void move(QPoint windowPoint, int buttons = 0);
+    // The same at an element named as the accessible tree names it: click("preset", 4) clicks
+    // "preset4", click("punch") the punch button. See PointOf.
+    void click(const char* name, int index = -1, int button = 1);
+    void press(const char* name, int index = -1, int button = 1);
+    void release(const char* name, int index = -1, int button = 1);
+    void move(const char* name, int index = -1, int buttons = 0);
+    // The same at an element of the model, at its centre.
+    void click(const Element& e, int button = 1);
+    QPoint at(const char* name, int index = -1);
     QByteArray ledgerBytes() const;
     QString ledgerPath() const;
 };
 
 QByteArray SuppliedLedger();
 
-class QWidget;
-// Types keys at a widget as a user does: names separated by spaces, each optionally repeated
-// ("Tab*5 Space", "Shift+Tab", "Return", "Escape", "Up", "Left", "Right", "Down").
-void TypeKeys(QWidget* w, const QString& keys);
-
-// Window points of the punch clock's elements, at the centre of each.
-inline QPoint ProjectButton(int k) {
-    return {8 + 32 * ((k - 1) % 3) + 15, 33 + 29 * ((k - 1) / 3) + 14};
-}
-inline constexpr QPoint PunchButton{248 + 15, 20 + 107 + 15};
+// Where a test clicks an element, found in the model, never copied from the layout: the window
+// point of the element that the accessible tree names `name` followed by `index` ("preset" 4 is
+// "preset4"; -1 for a name without a number, "punch"). That is the point a reader's activation
+// clicks; an element that cannot take a click now (hidden, covered) is clicked at its centre, where
+// a user would click and reach what lies there instead. An unknown name fails the test.
+QPoint PointOf(Vakto& v, const char* name, int index = -1);
+// The centre of a model element in window pixels (an element on the dial is offset by the dial).
+QPoint PointOf(const Vakto& v, const Element& e);
+// The dial's top-left corner in window pixels: points on the dial face are given from there.
+QPoint DialOrigin(const Vakto& v);
