@@ -81,6 +81,9 @@ public:
 private:
     FrmVakto* w() const;
     Shell* m_shell = nullptr;
+    // Minimised by the program itself (the header V without a tray). Qt on Wayland forgets the state:
+    // the compositor never reports it back.
+    bool m_minimisedHere = false;
     bool m_ended = false;
     int m_status = 0;
 };
