@@ -10,7 +10,8 @@ DEPS ?= run
 
 .PHONY: run test build deps configure package format art bench measure measure-desktop fuzz asan clean
 
-test asan bench measure measure-desktop fuzz: DEPS = run package test
+test asan bench measure-desktop fuzz: DEPS = run package test
+measure: DEPS = run package test measure
 package: DEPS = run package
 
 deps:

@@ -97,7 +97,17 @@ void MainWindowPort::hide() {
 
 void MainWindowPort::setMinimised(bool minimised) {
     Qt::WindowStates s = w()->windowState();
+    // xdg-shell can ask to minimise but has no request to restore: only an activation with a token
+    // from a launcher brings a minimised window back (GNOME Shell, KWin), and a start from a terminal
+    // has none. A toplevel unmapped and mapped again is shown by every compositor. An active window
+    // is not minimised, whatever was asked before.
+    const bool remap = !minimised && m_minimisedHere && w()->isVisible() && !w()->isActiveWindow() && !canPlaceItself();
+    m_minimisedHere = minimised;
     w()->setWindowState(minimised ? (s | Qt::WindowMinimized) : (s & ~Qt::WindowMinimized));
+    if (remap) {
+        w()->hide();
+        w()->show();
+    }
 }
 
 bool MainWindowPort::isMinimised() const {

@@ -79,6 +79,10 @@ public:
 private:
     FrmVakto* w() const;
     Shell* m_shell = nullptr;
+    // Minimised by the program itself (the header V without a tray). Qt 6.4 on Wayland does not keep
+    // the state: xdg-shell reports no minimised state back, and under GNOME Shell 43 the window state
+    // read as not minimised by the time a second start asked.
+    bool m_minimisedHere = false;
     bool m_ended = false;
     int m_status = 0;
 };
