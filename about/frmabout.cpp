@@ -32,9 +32,27 @@ FrmAbout::FrmAbout(ShellHub& shell) : QDialog(nullptr), m_shell(shell) {
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Created after the frame, so it lies above the frame's lower edge, which it straddles.
-    m_http = new QPushButton(QString::fromLatin1(MakerAddress), this);
+    // The page is a file address, longer than the button: elided in the middle, never cut mid-letter,
+    // the whole address in the tooltip.
+    const QString address = MakerAddress(shell.vakto());
+    m_http = new QPushButton(this);
     m_http->setObjectName(QStringLiteral("cmdHTTP"));
     m_http->setGeometry(56, 72, 185, 25);
+    m_http->setText(address);
+    const int margins = m_http->sizeHint().width() - m_http->fontMetrics().horizontalAdvance(address);
+    m_http->setText(m_http->fontMetrics().elidedText(address, Qt::ElideMiddle, m_http->width() - margins));
+    m_http->setToolTip(address);
+
+    // The version and the licence, in the frame's free line between the description and cmdHTTP;
+    // made after cmdHTTP, so it follows the elements above in the focus chain.
+    m_licence =
+        new QLabel(QStringLiteral("Version %1 · GNU GPL 3 or later").arg(QLatin1String(ProgramVersion)), m_frame);
+    m_licence->setObjectName(QStringLiteral("lblLicence"));
+    m_licence->setGeometry(24, 50, 233, 14);
+    m_licence->setFont(small);
+    m_licence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_licence->setToolTip(QStringLiteral("Vakto is free software: you can redistribute it and/or modify it under the "
+                                         "terms of the GNU General Public License, version 3 or any later version."));
 
     m_done = new QPushButton(QStringLiteral("Done"), this);
     m_done->setObjectName(QStringLiteral("cmdDone"));
