@@ -9,7 +9,7 @@
 
 FrmAbout::FrmAbout(ShellHub& shell) : QDialog(nullptr), m_shell(shell) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Vakto"));
+    setWindowTitle(tr("About Vakto"));
     setWindowIcon(shell.pixmaps().icon(QStringLiteral("about")));
     // Fixed size, no help button; a title-bar close destroys the box and the next About makes a new one.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -21,7 +21,7 @@ FrmAbout::FrmAbout(ShellHub& shell) : QDialog(nullptr), m_shell(shell) {
     m_frame->setObjectName(QStringLiteral("Frame1"));
     m_frame->setGeometry(16, 8, 273, 81);
 
-    m_label = new QLabel(QStringLiteral("Analog clock, timer, alarm, time intervals announcer, punch clock."), m_frame);
+    m_label = new QLabel(tr("Analog clock, timer, alarm, time intervals announcer, punch clock."), m_frame);
     m_label->setObjectName(QStringLiteral("Label1"));
     m_label->setGeometry(24, 24, 233, 25);
     m_label->setWordWrap(true);
@@ -45,16 +45,15 @@ FrmAbout::FrmAbout(ShellHub& shell) : QDialog(nullptr), m_shell(shell) {
 
     // The version and the licence, in the frame's free line between the description and cmdHTTP;
     // made after cmdHTTP, so it follows the elements above in the focus chain.
-    m_licence =
-        new QLabel(QStringLiteral("Version %1 · GNU GPL 3 or later").arg(QLatin1String(ProgramVersion)), m_frame);
+    m_licence = new QLabel(tr("Version %1 · GNU GPL 3 or later").arg(QLatin1String(ProgramVersion)), m_frame);
     m_licence->setObjectName(QStringLiteral("lblLicence"));
     m_licence->setGeometry(24, 50, 233, 14);
     m_licence->setFont(small);
     m_licence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_licence->setToolTip(QStringLiteral("Vakto is free software: you can redistribute it and/or modify it under the "
-                                         "terms of the GNU General Public License, version 3 or any later version."));
+    m_licence->setToolTip(tr("Vakto is free software: you can redistribute it and/or modify it under the terms of the "
+                             "GNU General Public License, version 3 or any later version."));
 
-    m_done = new QPushButton(QStringLiteral("Done"), this);
+    m_done = new QPushButton(tr("Done"), this);
     m_done->setObjectName(QStringLiteral("cmdDone"));
     m_done->setGeometry(56, 96, 185, 25);
     m_done->setDefault(true);

@@ -39,6 +39,8 @@ list(APPEND vakto_recommends "sound-theme-freedesktop")
 # The text box and the About box draw text in a font that fontconfig finds at run time; the skin
 # was painted with this one.
 list(APPEND vakto_recommends "fonts-dejavu-core")
+# Qt's own catalogues: its dialogs' buttons in the user's language, as the program's texts are.
+list(APPEND vakto_recommends "qt6-translations-l10n")
 # Qt opens the About box's page, a local file, through xdg-open.
 list(APPEND vakto_recommends "xdg-utils")
 # ---- end of the hand-added relations

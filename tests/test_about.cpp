@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 class UrlCatcher : public QObject {
@@ -73,6 +74,8 @@ private slots:
     void titleBarCloseDestroysAndAboutCreatesAgain();
     void links_data();
     void links();
+    void inEachLanguage_data();
+    void inEachLanguage();
 
 private:
     UrlCatcher m_catcher;
@@ -235,6 +238,41 @@ void TestAbout::links() {
     PointerPress(r.v, QPoint(289, 8), 1);
     PointerRelease(r.v, QPoint(289, 8), 1, 0);
     QCOMPARE(m_catcher.urls.size(), 1);
+}
+
+void TestAbout::inEachLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("de") << "de" << QStringLiteral("Über Vakto");
+    QTest::newRow("es") << "es" << QStringLiteral("Acerca de Vakto");
+    QTest::newRow("fr") << "fr" << QStringLiteral("À propos de Vakto");
+    QTest::newRow("nl") << "nl" << QStringLiteral("Over Vakto");
+    QTest::newRow("pt_BR") << "pt_BR" << QStringLiteral("Sobre o Vakto");
+}
+
+void TestAbout::inEachLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(":/i18n/vakto_") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    AboutRig r;
+    r.shell.showAbout();
+    FrmAbout* a = r.shell.aboutWindow();
+    QCoreApplication::removeTranslator(&catalogue);
+    QCOMPARE(a->windowTitle(), title);
+    QCOMPARE(a->frame()->title(), QStringLiteral("Vakto")); // the name is not translated
+    // The layout stays; each text is whole in its place: the description in two lines at most, the
+    // licence line in one, the button's caption within the button.
+    const QFontMetrics description = a->label()->fontMetrics();
+    QVERIFY2(description.boundingRect(QRect(0, 0, a->label()->width(), 1000), Qt::TextWordWrap, a->label()->text())
+                     .height() <= 2 * description.lineSpacing(),
+             qPrintable(a->label()->text()));
+    QVERIFY2(a->licence()->fontMetrics().horizontalAdvance(a->licence()->text()) <= a->licence()->width(),
+             qPrintable(a->licence()->text()));
+    QVERIFY(a->licence()->text().contains(QLatin1String(VAKTO_VERSION)));
+    QVERIFY2(a->doneButton()->sizeHint().width() <= a->doneButton()->width(), qPrintable(a->doneButton()->text()));
+    QVERIFY(a->doneButton()->text() != QLatin1String("Done"));
 }
 
 QTEST_MAIN(TestAbout)
