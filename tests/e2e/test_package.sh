@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: its metadata passes the validators, and the unpacked
-# /usr/bin/vakto, started by an ordinary user from a read-only tree, keeps that user's punched
-# minutes in ~/.local/share/vakto/vakto.dat and changes nothing under the tree.
+# The Debian package as a user meets it: Debian's checker finds no error or warning and no
+# hardening missing, its metadata passes the validators, its manual page and copyright file say
+# what they must, and the unpacked /usr/bin/vakto, started by an ordinary user from a read-only
+# tree, keeps that user's punched minutes in ~/.local/share/vakto/vakto.dat and changes nothing
+# under the tree.
 # The package is built by the test fixture package_build into <build>/test-package/.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
