@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands for users: `make run` and `make test`. Everything else is for developers.
 SHELL := /bin/bash
 BUILD ?= build

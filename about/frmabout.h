@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About box: the program's name, its one-line description, its version and licence, and the
 // link to the maker's page.

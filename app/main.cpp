@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vakto: analog clock, timer, alarm, time intervals announcer, punch clock.
 
 #include "about/frmabout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project ledger: its text file format, loading and saving it, and the description line that
 // shows and edits the selected project.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box on the real shell (offscreen) and the two links to the maker's page (the page the
 // program ships with), caught by a URL handler as the desktop would receive them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogues of the program's texts, as shipped: one per language promised, each complete for
 // the texts of the sources, every placeholder kept, accelerators unique within their menu; and the
 // choice of the catalogue from the user's languages.

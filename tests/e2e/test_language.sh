@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in the user's language: started with LANGUAGE set, as a session sets it, its About box
 # (opened from the keyboard's tray menu) carries that language's title; a user who lists English
 # first, or whose language has no catalogue, gets English.

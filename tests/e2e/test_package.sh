@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user meets it: Debian's checker finds no error or warning and no
 # hardening missing, its metadata passes the validators, its manual page and copyright file say
 # what they must, and the unpacked /usr/bin/vakto, started by an ordinary user from a read-only
