@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands for users: `make run` and `make test`. Everything else is for developers.
 SHELL := /bin/bash
 BUILD ?= build
@@ -29,9 +30,18 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) 2>&1 | tee ctest.log; exit $${PIPESTATUS[0]}
 
-# A Debian package of the installed layout: build/vakto_<version>_<arch>.deb.
-package: build
-	@cd $(BUILD) && cpack -G DEB
+# A Debian package of the installed layout: build/vakto_<version>_<arch>.deb. Built in a folder of its
+# own with only what the package holds (no tests, no benchmarks) and the distribution's flags.
+PACKAGE_BUILD = $(BUILD)/package
+package: deps
+	@mkdir -p $(BUILD)
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAKTO_TESTS=OFF -DVAKTO_BENCH=OFF \
+		-DVAKTO_DISTRO_FLAGS=ON $(CMAKE_FLAGS) > $(PACKAGE_BUILD).configure.log 2>&1 || \
+		(cat $(PACKAGE_BUILD).configure.log; exit 1)
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	@rm -f $(PACKAGE_BUILD)/vakto_*.deb
+	@cd $(PACKAGE_BUILD) && cpack -G DEB
+	@cp $(PACKAGE_BUILD)/vakto_*.deb $(BUILD)/
 
 asan:
 	@$(MAKE) --no-print-directory test BUILD=build-asan CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=Debug -DVAKTO_SANITIZE=ON -DVAKTO_BENCH=OFF"

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The About box: the program's name, its one-line description and the link to the maker's page.
+// The About box: the program's name, its one-line description, its version and licence, and the
+// link to the maker's page.
 
 #include "about/about.h"
 
@@ -17,6 +19,7 @@ public:
 
     QGroupBox* frame() { return m_frame; }
     QLabel* label() { return m_label; }
+    QLabel* licence() { return m_licence; }
     QPushButton* httpButton() { return m_http; }
     QPushButton* doneButton() { return m_done; }
 
@@ -26,6 +29,7 @@ private:
     ShellHub& m_shell;
     QGroupBox* m_frame = nullptr;
     QLabel* m_label = nullptr;
+    QLabel* m_licence = nullptr;
     QPushButton* m_http = nullptr;
     QPushButton* m_done = nullptr;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ring notices through the desktop's notification service (org.freedesktop.Notifications on the
 // session bus). Every call is asynchronous: a desktop without the service, or one slow to start it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asynchronous event sound through libcanberra, the library the desktops' own notification sounds
 // go through (its PulseAudio backend also reaches PipeWire).

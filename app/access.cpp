@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/access.h"
 
 #include "about/about.h"
@@ -155,7 +156,7 @@ QString AccessDescription(const Vakto& v, int item) {
     if (Is(it, "alarm"))
         return v.alarm.alarmSet != 0 ? QStringLiteral("Setting: arrows step the digits, Return arms, Escape leaves")
                                      : QStringLiteral("Set the alarm time");
-    if (Is(it, "link")) return QLatin1String(MakerAddress);
+    if (Is(it, "link")) return MakerAddress(v);
     return QString();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as a screen reader and the keyboard meet it: which items it has, in which order,
 // what each is called, whether it is checked, and what activating one does. The shell's accessible

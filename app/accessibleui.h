@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's accessible tree for Qt: one interface for the window and one for each item of
 // the core's access model, kept for the window's life. They only hand over the core's answers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program's files live. A portable copy keeps everything beside the executable; an
 // installed one reads its sound and supplied ledger from <prefix>/share/vakto and keeps each user's

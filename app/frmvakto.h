@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: paints the skin and the element model, and turns pointer events into calls
 // of the elements' handlers. It decides nothing itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keyboard half: keys and Tab handed to the core, the focus ring it paints, and
 // the reader's actions and announcements. Decisions stay in app/keyboard and app/access.
 #include "app/access.h"

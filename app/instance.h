@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The handshake between a second start and the running instance, over a local socket named after
 // the ledger in use: the second start asks, the running instance shows its window and answers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window without a mouse: a focus that Tab and Shift+Tab move through the clickable items
 // in reading order, keys that do what a click does, the alarm's setting mode by the arrow keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vakto: analog clock, timer, alarm, time intervals announcer, punch clock.
 
 #include "about/frmabout.h"
@@ -6,6 +7,7 @@
 #include "app/files.h"
 #include "app/frmvakto.h"
 #include "app/instance.h"
+#include "app/language.h"
 #include "app/shell.h"
 #include "app/shellports.h"
 #include "app/startup.h"
@@ -127,6 +129,7 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vakto"));
     QApplication::setDesktopFileName(QStringLiteral("org.vakto.Vakto"));
+    InstallTranslations(qapp);
     // The window hides to the tray and the alarm window closes itself: neither may end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Routes pointer events of the main window to the elements, as a window system with mouse
 // capture does: the element that received a press receives the moves and the release; a click

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shell hub: owns the windows, the picture cache and the Timer1 tick, and brings what the
 // user sees in step with the element model after every call into the core.

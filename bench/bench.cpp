@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the work Vakto does every second and every minute, and of the ledger file.
 //   vakto_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // The "allocs" counter is the number of heap allocations (malloc, realloc, calloc and operator new)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour helpers of the line drawer. They run for every edge pixel of every hand once a second, so
 // they are inline, keep no state and allocate nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/depot.h"
 
 QString PictureFile(const PictureRun& run, int index, int scale) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The element model: every visual change of Vakto is "element X shows picture {strip, index}".
 // Core procedures write it; the shell paints it and repaints only what changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of pictures: every picture the program carries, the indexes it comes in and its size.
 // Written here once; the depot and the windows' models look pictures up in it, assets/CMakeLists.txt

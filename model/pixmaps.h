@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shell's side of the floor: the depot's pictures as pixmaps, and what the windows of every
 // folder need from the shell that owns them.

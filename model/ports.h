@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edges of the program: everything the core asks of the desktop. Each port has one real
 // implementation in the shell and one recording fake in tests/support.

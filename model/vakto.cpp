@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/vakto.h"
 
 std::int64_t TickKey(const QDateTime& t) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: the state of every module, the element models of the windows and the
 // ports to the desktop. Procedures of each subsystem are free functions taking Vakto&. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bringing the main window to the front for a second start. Desktops let a program take the focus
 // only with what the launcher handed to the start the user made: on Wayland an activation token

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A deadline on the wall clock (CLOCK_REALTIME), not an interval: it fires when the clock shows
 // the time, also after a suspend (Qt's timers run on the monotonic clock, which stands still in a

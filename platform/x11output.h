@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixels straight into a window on an X11 server, past Qt's backing store.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program tells an X11 window manager about its main window beyond what Qt says.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project ledger: loading it, saving it at every change and every punched minute, and adding
 // punched minutes to the selected project. Its rooms: the text format (ledgerformat.h, included here

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The punch clock: its on/off state, the minute counter and its three small digits, the punch
 // button, the twelve project buttons and the description line that shows and renames the selected

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm, the timer and the announcer driven through the core with a fake clock: what the user
 // clicks at the real places of the window, what the indicators show and when the sound rings.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window and alarm window on the offscreen platform: clicks and drags at the real
 // places reach the alarm, and the alarm window looks and closes as it should. Also the real sound
 // output and its fallbacks against a private audio server, and the real ring notices against a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell's core: time texts, the tick, the element layout, header buttons,
 // close requests and quitting.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the supplied pictures, chime and ledger in the source tree's assets folder: every
 // picture of the table of pictures exists at its exact size (its 2x twin at twice that, the same
 // design), see-through where the table says so, and is compiled in as it is (and nothing else is);

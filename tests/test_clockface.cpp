@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock face: colour helpers, the anti-aliased line drawer, the hands, the mark, the hot spots,
 // the pointer angle and the dial change, checked pixel by pixel on real images.
 

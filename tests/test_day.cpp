@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole simulated day through the core with recording fakes, and the clock changes a desktop
 // lives through: set back, set forward, a suspend over an alarm, daylight-saving switches.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragging the frameless window by its bare skin and snapping it to the screen edges, on a fake
 // screen and pointer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the fuzzer's seed corpus and every crash input it ever found: each must be refused
 // with a message or read into records that survive a write and a second read unchanged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handshake of a second start with the running instance, over a real local socket: what
 // makes the running instance show its window, and what it refuses.
 

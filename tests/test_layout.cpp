@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's folders depend one way: a folder includes only itself and the folders below it.
 // This reads the sources' `#include "..."` lines and names every include that reaches up.
 #include <QDirIterator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project ledger file: reading, writing, load and save failures, and saves that are killed.
 #include "alarm/alarmstate.h"
 #include "app/files.h"

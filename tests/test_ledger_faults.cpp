@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the disk and of the file under the ledger. A ledger that cannot be read ends the
 // program with a clear message naming the file, a non-zero status and the bytes on disk exactly as
 // they were. A save that fails while running is reported once, keeps everything in memory and the

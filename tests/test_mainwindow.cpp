@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window on the offscreen platform: it paints the element model faithfully
 // (a golden picture at a fixed time) and takes the user's clicks at the elements' places.
 

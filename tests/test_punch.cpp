@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The punch clock, the project buttons and the description line, driven through the window's
 // pointer routing with a fake clock; the ledger file on disk is checked after each change.
 #include "app/startup.h"

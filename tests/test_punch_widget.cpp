@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window on the offscreen platform: project buttons and the description editor,
 // reached through Qt mouse and key events.
 #include "app/frmvakto.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray: the icon and its tooltip, the tray messages, the menu and its items, and the real
 // QSystemTrayIcon port (on the offscreen platform, which has no tray).
 

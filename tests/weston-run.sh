@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command as a client of a private headless weston (software renderer, screenshots allowed),
 # for the window tests on Wayland. Usage: weston-run.sh COMMAND [ARGS...]; WESTON_SCALE=2 gives an
 # output of scale 2, as on a desktop scaled by 2.

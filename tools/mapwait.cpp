@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mapwait: runs a command and reports how long it took until its first top-level window was mapped.
 //
 //   mapwait [-k] [-m MIN] [-t SECONDS] -- command [args...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/icons.h"
 
 void SetWindowIcon(Vakto& v, const QString& iconName, std::int16_t alsoOwner) {

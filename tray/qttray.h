@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's notification area through QSystemTrayIcon: StatusNotifierItem where a watcher runs,
 // the XEmbed tray otherwise. Activations reach the core as the main window's mouse move. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/traymenu.h"
 
 void ShowMainWindow(Vakto& v, bool restore) {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's view of Vakto over the AT-SPI bus, for test_accessible.sh.
 
 Usage: atspi_reader.py COMMAND [ARGS]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of the end-to-end tests: a private X server, a private runtime folder and a
 # program folder holding a copy of the binary, its sound and the supplied ledger.
 # Usage: source lib.sh; e2e_setup "$1"   (the path of the built vakto binary)

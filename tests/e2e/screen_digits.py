@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finds the main window in a screenshot and checks that its big digits show a time.
 
 Usage: screen_digits.py SHOT SCALE HHMM DEPOT SKIN [X Y]

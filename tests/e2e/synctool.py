@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A sync tool at work on the ledger, for the end-to-end test: every half second it saves the file
 # again with LF line ends (a new file renamed over it, only if the file did not change meanwhile).
 # From `changes_after` seconds on, every `every` seconds it also changes the content, as an edit

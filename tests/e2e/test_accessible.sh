@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary as a screen reader meets it on a private AT-SPI bus: the window and its painted
 # buttons, toggles and labels by role and name; a preset's action sets the timer as its click
 # does; the alarm's toggle reports its new state and sends the events a reader announces; the

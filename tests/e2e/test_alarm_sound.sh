@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb with a PulseAudio null sink: the header alarm button arms a ring about
 # four seconds later; the alarm window appears, the whole alarm sound reaches the audio server, and
 # the window closes itself about two seconds later. No media framework is loaded for it. Then the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb with a tray host: hidden to the tray by the header V across a full
 # minute with nothing due, it sleeps through it; started again, the window comes back showing the
 # new minute (the minute digit is that digit's picture). That the first frame already shows it is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb: the window, its digits, single instance, quit and close requests.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb with its clock ten times as fast: punched in on project 3, then ended
 # the hard way. SIGKILL after four minutes leaves those four minutes in the ledger; the next start
 # counts on from them and nothing twice. When the X server dies under it, the ledger is written on

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb with its clock ten times as fast, punched in on project 3 for ten of
 # its minutes while a sync tool rewrites the ledger every half second (five of the program's
 # seconds). Saved again with other line ends, the ledger is the same: no copy, no message. Changed

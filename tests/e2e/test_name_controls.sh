@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb: a ledger holding control characters in a name (a NUL, a C1 control,
 # as earlier versions wrote them) starts with a warning instead of being refused; a name pasted with
 # NUL and C1 characters shows and is stored with spaces in their place; both come back unchanged

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb with a real notification daemon (dunst) on a private session bus, its
 # clock ten times as fast: a quarter-hour chime posts no notice; a timer of 1 minute does, naming
 # the program, the timer and the time it rang, and the daemon still holds it 5 s later; the notice's

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: its metadata passes the validators, and the unpacked
-# /usr/bin/vakto, started by an ordinary user from a read-only tree, keeps that user's punched
-# minutes in ~/.local/share/vakto/vakto.dat and changes nothing under the tree.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package as a user meets it: Debian's checker finds no error or warning and no
+# hardening missing, its metadata passes the validators, its manual page and copyright file say
+# what they must, and the unpacked /usr/bin/vakto, started by an ordinary user from a read-only
+# tree, keeps that user's punched minutes in ~/.local/share/vakto/vakto.dat and changes nothing
+# under the tree.
 # The package is built by the test fixture package_build into <build>/test-package/.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
@@ -33,6 +36,37 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "deskto
 grep -qx "Exec=/usr/bin/vakto" "$root/usr/share/applications/$id.desktop" || fail "the menu entry does not start /usr/bin/vakto"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli refuses the metadata"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli refuses the installed tree"
+# Debian's own checker, pedantic: not one error or warning. Its infos show no hardening missing
+# (fortified functions, stack protector, relro, bind-now come from dpkg-buildflags).
+lintian --pedantic -I --fail-on none "$deb" > "$E2E_TMP/lintian.out" 2>&1 || fail "lintian did not run: $(cat "$E2E_TMP/lintian.out")"
+if grep -E '^[EW]: |^[IP]: vakto[^:]*: hardening-' "$E2E_TMP/lintian.out"; then
+    fail "lintian --pedantic: $(cat "$E2E_TMP/lintian.out")"
+fi
+# The metadata, pedantic too: only the capital in the id may be noted (the metadata says why it stays).
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml" > "$E2E_TMP/appstream.out" 2>&1 ||
+    fail "appstreamcli --pedantic refuses the metadata: $(cat "$E2E_TMP/appstream.out")"
+if grep -E '^[EWIP]: ' "$E2E_TMP/appstream.out" | grep -v ": cid-contains-uppercase-letter $id\$"; then
+    fail "appstreamcli --pedantic: $(cat "$E2E_TMP/appstream.out")"
+fi
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metadata names no project licence GPL-3.0-or-later"
+# The version is one: the package's, the changelog's, the metadata's newest release, the manual page's.
+version=$(dpkg-deb -f "$deb" Version)
+[[ $(zcat "$root/usr/share/doc/vakto/changelog.gz" | head -1) == "vakto ($version) "* ]] ||
+    fail "the changelog's newest entry is not $version: $(zcat "$root/usr/share/doc/vakto/changelog.gz" | head -1)"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" || fail "no release $version in the metadata"
+# The manual page as man shows it: what the program does, no options, its files and environment.
+page=$(MANWIDTH=200 man -l "$root/usr/share/man/man1/vakto.1.gz" 2> "$E2E_TMP/man.err")
+[[ ! -s "$E2E_TMP/man.err" ]] || fail "man: $(cat "$E2E_TMP/man.err")"
+for want in "vakto - analog clock, timer, alarm" "takes no options" "vakto.dat" "wav/alarm.wav" ".vakto.dat.lock" \
+    worklog.tsv XDG_DATA_HOME QT_QPA_PLATFORM LANGUAGE "Vakto $version" "version 3 or later"; do
+    [[ "$page" == *"$want"* ]] || fail "the manual page does not say $want"
+done
+grep -q '^License: GPL-3+$' "$root/usr/share/doc/vakto/copyright" || fail "the copyright file names no GPL-3+"
+# No placeholder address anywhere in the package; the page the About box opens is in it.
+if grep -rlE 'example\.(org|com|net)' "$root"; then fail "a placeholder address in the package"; fi
+grep -q "<h1>Vakto $version</h1>" "$root/usr/share/doc/vakto/index.html" || fail "the program's page lacks its title"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6dbus6 libcanberra0; do
     [[ "$depends" == *"$lib ("* ]] || fail "Depends lacks the computed $lib: $depends"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb: select a project, punch on and off, rename it in the description
 # editor, quit; then a broken ledger ends the program with a report and leaves the file alone.
 source "$(dirname "$0")/lib.sh"

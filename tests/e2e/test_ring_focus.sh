@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A ring takes nothing from the user: under a window manager (openbox) an xterm keeps the keyboard
 # while the alarm window opens and closes, and every letter typed across the ring reaches it.
 source "$(dirname "$0")/lib.sh"

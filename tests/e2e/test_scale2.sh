@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary on a screen scaled by 2, as on most laptops: on X11 (QT_SCALE_FACTOR=2 stands in
 # for the desktop's scale) and on weston with an output of scale 2. The window is 770 x 390 device
 # pixels, and its big digits are the 2x digit pictures, pixel for pixel, not the 1x ones enlarged.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started again from the menu while it sits in the tray, Vakto shows its window: the second start
 # asks the running instance, ends at once with status 0 and opens nothing of its own. A running
 # instance that does not answer leaves the second start to end as before.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ten starts at the same moment leave exactly one program running, and it holds the lock beside
 # the ledger (so it alone reads and writes the ledger). A lock left by a killed instance does not
 # block the next start. A user's ledger reached through a linked folder, from another session

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb with a private PulseAudio: the audio server restarted (SIGTERM, then
 # started again on the same runtime folder) between rings, killed (SIGKILL) in the middle of one,
 # and stopped (SIGSTOP) while the program rings on. After each return the next ring is heard in

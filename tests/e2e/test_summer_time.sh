@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary in Europe/Berlin across the autumn switch, its clock twenty times as fast, punched
 # in and hidden to the tray: at 03:00 summer time the wall clock goes back to 02:00, and the hidden
 # program wakes at every minute of the hour it shows twice, each punched minute reaching the ledger

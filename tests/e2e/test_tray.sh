@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb with a real tray host (trayer, XEmbed) and no window manager:
 # the icon embeds, the header V hides to it, a click on it brings the window back, dragging the
 # bare skin snaps to the left edge and, on a desktop of two monitors side by side, carries the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb with no XEmbed tray but a StatusNotifier host on a private session bus,
 # as Plasma, waybar or the GNOME AppIndicator extension host tray icons. Started before any host,
 # the program ticks without a message box; once the host starts the item registers, its

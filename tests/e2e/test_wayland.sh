@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary on Wayland (weston, headless) with a StatusNotifier host, as on a Wayland desktop:
 # it starts without printing anything, keeps ticking, comes back from the tray, and quits on SIGTERM
 # with the ledger written; no GL driver is loaded for its software-painted window. When the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary under Xvfb, the X server stopped (SIGSTOP) for 12 s across a minute, as a busy or
 # swapped-out desktop stalls: once it runs again, the window shows exactly what a second copy of the
 # program shows on a server of its own that never stalled, at the same faked clock, and the big

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under Xfce's window manager (xfwm4, compositing on) with an XEmbed tray: ten times the header V
 # hides the window to the tray and one click on the tray icon brings it back, shown and not iconic.
 source "$(dirname "$0")/lib.sh"

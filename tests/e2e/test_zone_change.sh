@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary on a machine whose time zone changes under it: in a private mount namespace, /etc
 # is an overlay whose localtime is relinked from UTC to Asia/Tokyo while the program runs, as
 # timedatectl does. The window shows the new zone's time at once, not at the next minute (when the

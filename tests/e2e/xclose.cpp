@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sends a window-manager close request (WM_PROTOCOLS / WM_DELETE_WINDOW) to a window, as a
 // window manager does for Alt+F4 or a title-bar close. Usage: xclose <window id>
 #include <X11/Xlib.h>

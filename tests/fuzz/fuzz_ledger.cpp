@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the ledger reader: any bytes must be either refused with a message or
 // read into records that survive a write and a second read unchanged.
 

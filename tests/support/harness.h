@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole Vakto core with recording fakes and a private program folder holding a ledger.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A StatusNotifier host for the end-to-end tests, speaking to the program the way a panel does
 // (Plasma, waybar, the GNOME AppIndicator extension), over the session bus in DBUS_SESSION_BUS_ADDRESS.
 //

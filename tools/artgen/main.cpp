@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // artgen: paints every picture of Vakto, synthesises the alarm chime and writes the default
 // ledger. Usage: artgen <assets folder> <work folder for previews>
 #include "art.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest honest Qt window that ticks: a 137 x 137 picture redrawn and repainted once a second.
 // Whatever it costs is the toolkit's price for a ticking window; the program is judged against it.
 
