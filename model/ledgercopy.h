@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ledger as the main thread last formatted it, for a way out that may come on another thread:
 // Qt's Wayland plugin reports a broken connection from its event thread and then calls _exit(),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The work log's state: every punch session with its start, end and minutes. Shared by the punch
 // clock (which writes it), the ledger's save (which puts it on disk with the ledger) and the work

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixels straight to the display server, past Qt's backing store: the tick changes a few small
 // rectangles a second, and Qt's repaint (update request, paint event, painter, a commit of the whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files that are either wholly written or left as they were, after a crash or a power cut too.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The work log window: a week (or month) of punched minutes as a table of projects by days with a
 // stacked bar chart, the chosen day's sessions, their corrections and the CSV export. The shell

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ledger's text format: bytes to project records and back, independent of where the bytes
 // come from or go to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ledger's guard against other programs' edits: a file changed on disk since Vakto last read or
 // wrote it (edited by hand, replaced by a sync tool) is kept beside the ledger before a save replaces

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The work log: one row per punch session in "worklog.tsv" beside the ledger, kept in step with the
 // ledger's totals, its file format, and the views and corrections the work log window offers.

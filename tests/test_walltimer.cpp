@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kernel's wall-clock timer the shell arms for the tick while the window is hidden.
 
 #include "platform/walltimer.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under stock GNOME Shell (its headless mode, no tray extension): the program starts ticking with
 # nobody pressing anything (no message box about the tray), says once on standard error that there
 # is no tray, the header V minimises the window, and a second start shows it again.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A blind user's keyboard session heard through a real screen reader (Orca with espeak-ng): what
 # Orca says after a preset, the announcer, setting mode and an arrow, the keyboard's tray menu and
 # its Escape, a ring that comes while another window has the keyboard, and the focused element

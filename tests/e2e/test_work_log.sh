@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary with its clock ten times as fast punches two projects and is killed with SIGKILL
 # in the second session; after a restart worklog.tsv holds both sessions once each, in step with the
 # ledger. The work log window opens from the tray menu, a screen reader reads the week's totals in

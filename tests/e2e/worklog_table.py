@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The work log window's table of hours as a screen reader reads it over AT-SPI.
 
 Usage: worklog_table.py

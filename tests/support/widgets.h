@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the tests that run the real widgets; the core's tests do without them.
 #include <QString>
