@@ -297,8 +297,10 @@ FrmWorkLog::FrmWorkLog(ShellHub& shell) : QWidget(nullptr), m_shell(shell), m_v(
     setWindowIcon(shell.pixmaps().icon(QStringLiteral("about")));
     setStyleSheet(QString::fromLatin1(StyleSheet));
     // Room for twelve projects and the total without scrolling, within the screen's free area.
+    // The window manager's frame comes on top (a title bar of about 30 pixels): on a screen 768
+    // pixels high the buttons at the bottom would otherwise fall off it.
     const QRect free = screen() ? screen()->availableGeometry() : QRect(0, 0, 800, 800);
-    resize(std::min(800, free.width()), std::min(800, free.height()));
+    resize(std::min(800, free.width()), std::min(800, free.height() - 40));
 
     auto* top = new QHBoxLayout;
     m_prev = new QPushButton(tr("◀ &Previous"), this);
@@ -363,7 +365,7 @@ FrmWorkLog::FrmWorkLog(ShellHub& shell) : QWidget(nullptr), m_shell(shell), m_v(
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_table, 0);
+    layout->addWidget(m_table, 10); // first to grow, up to all its rows
     layout->addWidget(m_chart, 1);
     layout->addWidget(m_dayLabel);
     layout->addWidget(m_sessions, 1);
@@ -486,7 +488,10 @@ void FrmWorkLog::fillTable() {
     for (int r = 0; r < m_table->rowCount(); ++r)
         height += m_table->verticalHeader()->sectionSizeHint(r);
     if (m_month) height += m_table->horizontalScrollBar()->sizeHint().height();
-    m_table->setFixedHeight(height);
+    // As tall as its rows where the screen allows; on a short screen it scrolls rather than push
+    // the chart and the buttons out of the window.
+    m_table->setMaximumHeight(height);
+    m_table->setMinimumHeight(std::min(height, 160));
     const int column = int(m_first.daysTo(m_day));
     if (column >= 0 && column < m_days) m_table->setCurrentCell(0, column);
     m_chart->setData(grid, dayLabels, names);
