@@ -145,6 +145,22 @@ start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS=$addr
 }
 
+# The accessibility bus and its registry on the session bus, as a desktop session starts them.
+# Only the registry is told the address: Qt 6.4 connects to a bus named that way but then never
+# registers its objects; it finds the bus through the session bus instead.
+a11y_address() {
+    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2> /dev/null |
+        tr -d ' '
+}
+start_atspi() {
+    [[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is missing (scripts/install-deps)"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 > "$E2E_TMP/bus.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 100 a11y_address > /dev/null || fail "the accessibility bus did not start: $(cat "$E2E_TMP/bus.log")"
+    AT_SPI_BUS_ADDRESS=$(a11y_address) /usr/libexec/at-spi2-registryd > "$E2E_TMP/registry.log" 2>&1 &
+    E2E_PIDS+=($!)
+}
+
 # A StatusNotifier host (tests/support/snihost.cpp) on the session bus; sets SNI_PID, logs to $E2E_TMP/sni.log.
 SNIHOST=
 start_sni_host() {

@@ -15,15 +15,7 @@ done
 pulse_env
 start_pulse
 start_session_bus
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 > "$E2E_TMP/bus.log" 2>&1 &
-E2E_PIDS+=($!)
-a11y_address() {
-    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2> /dev/null |
-        tr -d ' '
-}
-wait_for 100 a11y_address > /dev/null || fail "the accessibility bus did not start: $(cat "$E2E_TMP/bus.log")"
-AT_SPI_BUS_ADDRESS=$(a11y_address) /usr/libexec/at-spi2-registryd > "$E2E_TMP/registry.log" 2>&1 &
-E2E_PIDS+=($!)
+start_atspi
 openbox --sm-disable > "$E2E_TMP/openbox.log" 2>&1 &
 E2E_PIDS+=($!)
 

@@ -7,17 +7,8 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 need_faketime
-[[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is missing (scripts/install-deps)"
 start_session_bus
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 > "$E2E_TMP/bus.log" 2>&1 &
-E2E_PIDS+=($!)
-a11y_address() {
-    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2> /dev/null |
-        tr -d ' '
-}
-wait_for 100 a11y_address > /dev/null || fail "the accessibility bus did not start: $(cat "$E2E_TMP/bus.log")"
-AT_SPI_BUS_ADDRESS=$(a11y_address) /usr/libexec/at-spi2-registryd > "$E2E_TMP/registry.log" 2>&1 &
-E2E_PIDS+=($!)
+start_atspi
 export HOME=$E2E_TMP/home
 mkdir -p "$HOME"
 
