@@ -26,12 +26,12 @@ for row in "${rows[@]}"; do
     start_vakto
     win=$(wait_window Vakto 15) || fail "$language: the main window did not appear: $(cat "$E2E_TMP/vakto.out")"
     read -r x y w h < <(geometry "$win")
-    # Click the bare skin (the keyboard goes to the window), then the menu: Alarm, Show, About.
+    # Click the bare skin (the keyboard goes to the window), then the menu: Alarm, Show, Work log, About.
     xdotool mousemove $((x + 200)) $((y + 100)) click 1
     shown=$(xdotool search --onlyvisible --pid "$VAKTO_PID" 2> /dev/null | wc -l)
     xdotool key --window "$win" shift+F10
     wait_for 100 menu_open || fail "$language: the menu did not open"
-    xdotool key Down Down Return
+    xdotool key Down Down Down Return
     about=$(wait_window "$title" 10) || fail "$language: no About box titled '$title': $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
     echo "ok: LANGUAGE=$language: $title"
     kill "$VAKTO_PID"

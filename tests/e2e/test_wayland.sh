@@ -30,7 +30,7 @@ echo "ok: the clock ticks ($changed pixels changed in 2 s)"
 
 # The host's Activate and its menu work on Wayland too.
 "$SNIHOST" activate || fail "Activate failed"
-[[ $("$SNIHOST" menu | awk -F'\t' '$3 == 1 && $2 != "separator"' | wc -l) == 4 ]] || fail "the menu: $("$SNIHOST" menu)"
+[[ $("$SNIHOST" menu | awk -F'\t' '$3 == 1 && $2 != "separator"' | wc -l) == 5 ]] || fail "the menu: $("$SNIHOST" menu)"
 
 # Qt's EGL client integration and the GL driver under it stay out. libEGL.so.1 itself is the GL
 # vendor dispatcher that QtGui links against (on X11 as well); it loads no driver on its own.
