@@ -217,6 +217,39 @@ click() {
     sleep 0.3
 }
 
+# "x y", the window point of the element the accessible tree names $1 followed by $2 ("project" 3,
+# "preset" 1, "punch"), from the element model as the program starts (vakto_points, built with the
+# tests): scripts name what they click instead of copying the layout. An unknown name fails the test.
+point_of() {
+    local table=$E2E_TMP/points p
+    if [[ ! -s "$table" ]]; then
+        local tool
+        tool=$(dirname "$E2E_BIN")/vakto_points
+        [[ -x "$tool" ]] || fail "$tool is missing (built with the tests)"
+        "$tool" > "$table.new" || fail "vakto_points could not list the elements"
+        mv "$table.new" "$table"
+    fi
+    p=$(awk -v id="$1${2:-}" '$1 == id { print $2, $3; exit }' "$table")
+    [[ -n "$p" ]] || fail "no element is named \"$1${2:-}\""
+    echo "$p"
+}
+
+# A click on the element named $1 $2 (see point_of) of the main window (at x, y), as click does.
+click_on() {
+    local p
+    p=$(point_of "$@") || exit 1
+    # shellcheck disable=SC2086 # "x y", two words
+    click $p
+}
+# The same with no moment after it, for a script that measures or waits from the click on.
+click_now() {
+    local p
+    p=$(point_of "$@") || exit 1
+    local px py
+    read -r px py <<< "$p"
+    xdotool mousemove $((x + px)) $((y + py)) click 1
+}
+
 # Record $1 (1-based) of the ledger as "number:hours:minutes".
 record() { tr -d '\r' < "$E2E_APP/vakto.dat" | awk -F'\t' -v n="$1" 'NR > 2 && ++i == n { print $2 ":" $3 ":" $4 }'; }
 

@@ -28,7 +28,7 @@ E2E_PIDS+=($PAREC_PID)
 sleep 0.5
 
 # The header alarm button, off at start-up: switches the alarm on, due four seconds ahead.
-xdotool mousemove $((x + 20)) $((y + 10)) click 1
+click_now alarmHeader
 t0=$(date +%s.%N)
 alarm=$(wait_window Alarm 8) || fail "no alarm window within 8 s of switching the alarm on"
 t1=$(date +%s.%N)
@@ -120,7 +120,7 @@ parec -d nullsink.monitor --latency-msec=10 --file-format=wav "$E2E_TMP/theme.wa
 PAREC_PID=$!
 E2E_PIDS+=($PAREC_PID)
 sleep 0.5
-xdotool mousemove $((x + 20)) $((y + 10)) click 1
+click_now alarmHeader
 wait_window Alarm 8 > /dev/null || fail "no alarm window with the WAV missing"
 sleep 0.5
 pactl list sink-inputs > "$E2E_TMP/inputs.txt"

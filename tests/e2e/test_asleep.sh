@@ -29,7 +29,7 @@ sleep 0.5
 minute_cell "$E2E_TMP/before.png"
 shows_digit "$E2E_TMP/before.png" 0 || fail "10:00 is not shown before hiding"
 
-xdotool mousemove $((x + 350)) $((y + 10)) click 1 # the header V
+click_now hide # the header V
 wait_for 30 bash -c "! xwininfo -id $win | grep -q IsViewable" || fail "the header V did not hide the window"
 echo "ok: hidden to the tray at 10:00:5x"
 sleep 14 # past 10:01:00, where nothing was due

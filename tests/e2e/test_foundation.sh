@@ -43,7 +43,7 @@ xdotool windowmap "$win" 2>/dev/null || true
 sleep 0.5
 is_viewable "$win" || fail "the window could not be shown again"
 read -r x y w h < <(geometry "$win")
-xdotool mousemove $((x + 310)) $((y + 10)) click 1
+click_now quit
 wait_exit "$VAKTO_PID" 5 || fail "a click on the header X did not end the program"
 [[ $E2E_STATUS == 0 ]] || fail "quit with status $E2E_STATUS"
 # The end of the session (SIGTERM) quits as the menu does: the ledger is written, status 0.

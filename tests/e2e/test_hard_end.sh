@@ -19,8 +19,8 @@ record_is() { [[ $(record 3) == "$1" ]]; }
 
 start_tray
 start_fast "2026-12-09 10:00:30"
-click 87 47   # project button 3
-click 263 142 # punch on
+click_on project 3
+click_on punch # punch on
 # Four full minutes pass in 24 real seconds; each reaches the file as it is counted.
 wait_for 400 record_is "0:1:Project 3" || fail "the first punched minute did not reach the file: $(record 3)"
 wait_for 400 record_is "0:4:Project 3" || fail "four punched minutes did not reach the file: $(record 3)"
@@ -32,20 +32,20 @@ ls -a "$E2E_APP" | grep -q '\.new-' && fail "a temporary file was left: $(ls -a 
 
 # The next start counts on from the four; one more minute and punch off: exactly five.
 start_fast "2026-12-09 11:00:30"
-click 87 47
-click 263 142
+click_on project 3
+click_on punch
 wait_for 400 record_is "0:5:Project 3" || fail "the minute after the restart did not reach the file: $(record 3)"
-click 263 142 # punch off: the minutes go to the project once
+click_on punch # punch off: the minutes go to the project once
 sleep 0.5
 [[ $(record 3) == "0:5:Project 3" ]] || fail "after punch off the ledger holds $(record 3)"
-click 310 10 # header X
+click_on quit # header X
 wait_exit "$VAKTO_PID" 5 || fail "the header X did not end the program"
 [[ $(record 3) == "0:5:Project 3" ]] || fail "after quitting the ledger holds $(record 3)"
 
 # The display goes away: the program writes the ledger on its way out and ends.
 start_fast "2026-12-09 12:00:30"
-click 87 47
-click 263 142
+click_on project 3
+click_on punch
 wait_for 400 record_is "0:6:Project 3" || fail "no minute counted before the X server went: $(record 3)"
 sleep 1
 killed_at=$(date +%s.%N)

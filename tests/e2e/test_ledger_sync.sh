@@ -24,9 +24,9 @@ VAKTO_PID=$!
 E2E_PIDS+=($VAKTO_PID)
 win=$(wait_window Vakto 15) || fail "the main window did not appear: $(cat "$E2E_TMP/vakto.out")"
 read -r x y w h < <(geometry "$win")
-click 87 47 # project button 3
+click_on project 3
 t_on=$(now)
-click 263 142 # punch on
+click_on punch # punch on
 
 # The sync tool: LF line ends only for 24 s (four of the program's minutes), then six changes
 # of content at least 6.5 s apart, each after the program kept the last one.
@@ -70,7 +70,7 @@ echo "RSS after the first report $rss_first KiB, after the last $rss_last KiB ($
 # from 10:00:30 at the start; a second either way of the real times makes at most one minute).
 awk '/^minutes/ { split($2, t, ":"); m = t[1] * 60 + t[2]; if (m < last) { print "fell from " last " to " m; exit 1 } last = m }' \
     "$E2E_TMP/sync.log" || fail "the punched minutes in the file: $(grep '^minutes' "$E2E_TMP/sync.log" | uniq | tr '\n' ' ')"
-click 310 10 # header X: the running session goes to the project
+click_on quit # header X: the running session goes to the project
 t_quit=$(now)
 wait_exit "$VAKTO_PID" 5 || fail "the header X did not end the program"
 expected=$(awk -v s="$t_start" -v o="$t_on" -v q="$t_quit" \

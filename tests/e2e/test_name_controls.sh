@@ -29,8 +29,8 @@ xdotool key --window "$box" Return 2> /dev/null || xdotool key Return
 wait_for 30 bash -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable" || fail "the warning did not close"
 
 # Project 2, the editor, and a name pasted from the clipboard: "Mail", NUL, "Box", U+0085, U+009F, "End".
-click 55 47   # project button 2
-click 40 177  # the description line opens the editor
+click_on project 2
+click_on description # the description line opens the editor
 xdotool key ctrl+a
 printf 'Mail\000Box\302\205\302\237End' | xclip -selection clipboard -target UTF8_STRING
 xdotool key ctrl+v
@@ -42,7 +42,7 @@ wait_for 30 bash -c "[[ \$(tr -d '\r' < '$E2E_APP/vakto.dat' | awk -F'\t' 'NR > 
 LC_ALL=C grep -qP '[\x00-\x08\x0b\x0c\x0e-\x1f\x7f]|\xc2[\x80-\x9f]' "$E2E_APP/vakto.dat" &&
     fail "a control character reached the file: $(od -c "$E2E_APP/vakto.dat")"
 
-click 310 10 # header X
+click_on quit # header X
 wait_exit "$VAKTO_PID" 5 || fail "the header X did not end the program"
 [[ $E2E_STATUS == 0 ]] || fail "quit with status $E2E_STATUS"
 saved=$(md5sum < "$E2E_APP/vakto.dat")
@@ -54,14 +54,14 @@ win=$(wait_window Vakto 15) || fail "the main window did not appear after the re
 sleep 1
 has_box && fail "a message came up at the restart: $(cat "$E2E_TMP/vakto.out")"
 grep -q "^vakto:" "$E2E_TMP/vakto.out" && fail "a report at the restart: $(cat "$E2E_TMP/vakto.out")"
-click 55 47  # project button 2
-click 40 177 # the editor shows the stored name
+click_on project 2
+click_on description # the editor shows the stored name
 xdotool key ctrl+a ctrl+c
 sleep 0.3
 [[ $(xclip -selection clipboard -o) == "Mail Box  End" ]] ||
     fail "the editor shows: $(xclip -selection clipboard -o | od -c | head -n 3)"
 xdotool key Escape
-click 310 10
+click_on quit
 wait_exit "$VAKTO_PID" 5 || fail "the header X did not end the program"
 [[ $(record 2) == "0:0:Mail Box  End" && $(record 5) == "1:30:Old Name !" ]] ||
     fail "after the restart: $(record 2), $(record 5)"

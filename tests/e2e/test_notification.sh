@@ -80,8 +80,8 @@ sleep 1
 echo "ok: the quarter-hour chime posts no notice"
 
 # ---- the timer's ring ---------------------------------------------------------------------------
-# Preset 1 (window 148, 176): a timer of 1 minute, about 6 s of real time.
-xdotool mousemove $((x + 148)) $((y + 176)) click 1
+# Preset 1: a timer of 1 minute, about 6 s of real time.
+click_now preset 1
 wait_for 150 bash -c "grep -q 'member=Notify' '$E2E_TMP/monitor.log'" || fail "no notice within 15 s of the timer"
 rang=$(fake_now)
 sleep 0.5
@@ -116,7 +116,7 @@ import -window root "$shot"
 if [[ -n "${VAKTO_E2E_SHOTS:-}" ]]; then mkdir -p "$VAKTO_E2E_SHOTS" && cp "$shot" "$VAKTO_E2E_SHOTS/"; fi
 
 # ---- the default action brings the hidden window back --------------------------------------------
-xdotool mousemove $((x + 350)) $((y + 10)) click 1
+click_now hide
 wait_for 30 bash -c "! xwininfo -id $win | grep -q IsViewable" || fail "the header V did not hide the window"
 dunstctl action 0
 wait_for 50 is_viewable "$win" || fail "the notice's default action did not show the window"
@@ -124,7 +124,7 @@ echo "ok: the notice's action shows the hidden window"
 
 # ---- a new timer takes the notice back -----------------------------------------------------------
 wait_for 30 bash -c '[[ $(dunstctl count displayed) == 1 ]]' || fail "the notice went with its action"
-xdotool mousemove $((x + 232)) $((y + 176)) click 1 # preset 10
+click_now preset 4 # a timer of 10 minutes
 wait_for 50 bash -c '[[ $(dunstctl count displayed) == 0 ]]' || fail "a new timer left the last ring's notice"
 echo "ok: a new timer withdraws the notice"
 
@@ -132,7 +132,7 @@ echo "ok: a new timer withdraws the notice"
 kill "$DUNST_PID"
 wait_for 50 bash -c "! dunstctl is-paused > /dev/null 2>&1" || fail "dunst did not end"
 said=$(wc -c < "$E2E_TMP/vakto.out")
-xdotool mousemove $((x + 148)) $((y + 176)) click 1 # preset 1 again
+click_now preset 1 # again
 alarm=$(wait_window Alarm 20) || fail "without a notification service the timer did not ring"
 wait_for 40 bash -c "! xwininfo -id $alarm 2> /dev/null | grep -q IsViewable" || fail "the ring's window stayed"
 [[ $(notifies) == 2 ]] || fail "$(notifies) Notify calls after the ring without a service, not 2"

@@ -141,15 +141,15 @@ wait_minute() {
 click() { xdotool mousemove $((x + $1)) $((y + $2)) click 1; }
 
 wait_minute 0900
-click 87 47   # project 3
-click 263 142 # punch on
+click_on project 3
+click_on punch # punch on
 t=$(shown_time)
 [[ "${t:0:4}" == 0900 ]] || fail "the punch clock went on at $t, not within 09:00 (the machine is too slow for the sped-up clock)"
 wait_minute 0903
-click 263 142 # punch off: three full minutes go to project 3
+click_on punch # punch off: three full minutes go to project 3
 t=$(shown_time)
 [[ "${t:0:4}" == 0903 ]] || fail "the punch clock went off at $t, not within 09:03"
-click 310 10 # header X
+click_on quit # header X
 wait_exit "$VAKTO_PID" 10 || fail "the header X did not end the program"
 [[ $E2E_STATUS == 0 ]] || fail "quit with status $E2E_STATUS: $(cat "$E2E_TMP/vakto.out")"
 

@@ -12,22 +12,22 @@ click() {
 }
 record() { tr -d '\r' < "$E2E_APP/vakto.dat" | awk -F'\t' -v n="$1" 'NR > 2 && ++i == n { print $2 ":" $3 ":" $4 }'; }
 
-click 87 47   # project button 3
-click 263 142 # punch on (the dial's lower-left button)
-click 263 142 # punch off: 0 minutes go to project 3 and the file is rewritten
+click_on project 3
+click_on punch # punch on (the dial's lower-left button)
+click_on punch # punch off: 0 minutes go to project 3 and the file is rewritten
 [[ $(record 3) == "0:0:Project 3" ]] || fail "record 3 after punching: $(record 3)"
 
-click 40 177 # the description line opens the editor
+click_on description # the description line opens the editor
 xdotool key ctrl+a
 xdotool type --delay 20 "Website"
 sleep 0.3
-click 96 177 # confirm
+click_on confirm
 [[ $(record 3) == "0:0:Website" ]] || fail "record 3 after renaming: $(record 3)"
 [[ $(record 2) == "0:0:Project 2" ]] || fail "record 2 changed: $(record 2)"
 [[ $(head -c 17 "$E2E_APP/vakto.dat" | od -An -c | tr -d ' \n') == '#\th\tm\tproject\r\n\r\n' ]] ||
     fail "the file does not start with the header line and an empty line"
 
-click 310 10 # header X
+click_on quit # header X
 wait_exit "$VAKTO_PID" 5 || fail "the header X did not end the program"
 [[ $E2E_STATUS == 0 ]] || fail "quit with status $E2E_STATUS"
 [[ $(record 3) == "0:0:Website" ]] || fail "record 3 after quitting: $(record 3)"

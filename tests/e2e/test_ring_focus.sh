@@ -27,7 +27,7 @@ term=$(wait_window typist 15) || fail "the xterm did not appear"
 
 # The header alarm button arms a ring about four seconds ahead; then the keyboard goes back to
 # the xterm, and typing runs for about seven seconds across the ring.
-xdotool mousemove $((x + 20)) $((y + 10)) click 1
+click_now alarmHeader
 xdotool windowactivate --sync "$term"
 wait_for 50 test "$(xdotool getactivewindow)" = "$term" || fail "the xterm did not get the focus"
 text=$(printf 'the quick brown fox jumps over the lazy dog %.0s' 1 2)

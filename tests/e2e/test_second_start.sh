@@ -29,7 +29,7 @@ one_program() {
     [[ $(pgrep -cxf "$E2E_APP/vakto") == 1 ]] || fail "$(pgrep -cxf "$E2E_APP/vakto") programs are running"
 }
 
-xdotool mousemove $((x + 350)) $((y + 10)) click 1 # header V: hidden to the tray
+click_now hide # header V: hidden to the tray
 for i in $(seq 30); do is_viewable "$win" || break; sleep 0.1; done
 ! is_viewable "$win" || fail "the header V did not hide the window"
 
@@ -58,7 +58,7 @@ DESKTOP_STARTUP_ID="e2e-launcher-1_TIME1234" "$E2E_APP/vakto" || fail "the secon
 wait_for 30 bash -c "(( \$(grep -a -c _NET_STARTUP_INFO_BEGIN $E2E_TMP/xev.log) > $ended_before ))" ||
     fail "the launch feedback was not ended for a shown window"
 is_viewable "$win" || fail "the window went away"
-xdotool mousemove $((x + 350)) $((y + 10)) click 1
+click_now hide
 for i in $(seq 30); do is_viewable "$win" || break; sleep 0.1; done
 ended_before=$(feedback_ended)
 DESKTOP_STARTUP_ID="e2e-launcher-2_TIME1299" "$E2E_APP/vakto" || fail "the second start with a startup id failed"
@@ -69,7 +69,7 @@ wait_for 30 bash -c "(( \$(grep -a -c _NET_STARTUP_INFO_BEGIN $E2E_TMP/xev.log) 
 one_program
 
 # A running instance that cannot answer (stopped): the second start gives up after a second.
-xdotool mousemove $((x + 350)) $((y + 10)) click 1
+click_now hide
 for i in $(seq 30); do is_viewable "$win" || break; sleep 0.1; done
 kill -STOP "$VAKTO_PID"
 second_start

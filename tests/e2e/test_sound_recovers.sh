@@ -25,7 +25,7 @@ alive() { kill -0 "$VAKTO_PID" 2> /dev/null || fail "the program ended: $(cat "$
 # The header alarm button switches the alarm on, due four seconds ahead; the ring opens the alarm
 # window, which closes itself about two seconds later.
 ring() {
-    xdotool mousemove $((x + 20)) $((y + 10)) click 1
+    click_now alarmHeader
     alarm=$(wait_window Alarm 8) || fail "no alarm window within 8 s of switching the alarm on ($1)"
 }
 window_gone() { ! is_viewable "$alarm"; }

@@ -21,9 +21,9 @@ E2E_VAKTO_ENV=(TZ=Europe/Berlin LD_PRELOAD=$FAKETIME_LIB FAKETIME_FMT=%s
 start_vakto
 find_main_window
 start=$(minutes)
-click 87 47   # project button 3
-click 263 142 # punch on
-click 350 10  # the header V: hidden to the tray
+click_on project 3
+click_on punch # punch on
+click_on hide # the header V: hidden to the tray
 wait_for 30 bash -c "! xwininfo -id $win | grep -q IsViewable" || fail "the header V did not hide the window"
 echo "ok: punched in and hidden at about 02:59 summer time"
 

@@ -114,7 +114,20 @@ other_windows() {
     done
 }
 has_other_window() { [[ -n "$(other_windows)" ]]; }
-click_in_window() { xdotool mousemove $(($(win_x) + $1)) $(($(win_y) + $2)) click 1; }
+# "x y", the window point of the element named $1 followed by $2, as lib.sh's point_of finds it
+# (this script keeps its own set-up, apart from lib.sh's).
+"$bindir/vakto_points" > "$work/points" || fail "vakto_points could not list the elements (built with the tests)"
+point_of() {
+    awk -v id="$1${2:-}" '$1 == id { print $2, $3; found = 1; exit } END { exit !found }' "$work/points" ||
+        { echo "FAIL: no element is named \"$1${2:-}\"" >&2; exit 1; }
+}
+click_in_window() {
+    local p
+    p=$(point_of "$@") || exit 1
+    local px py
+    read -r px py <<< "$p"
+    xdotool mousemove $(($(win_x) + px)) $(($(win_y) + py)) click 1
+}
 exited() { ! kill -0 "$vakto_pid" 2> /dev/null; }
 
 # ---- with a tray host ----------------------------------------------------------------------------
@@ -127,8 +140,8 @@ pass "the icon is embedded in the tray"
 wait_for 20 is_viewable || fail "the main window is not shown"
 has_other_window && fail "a message box came up although a tray is there"
 
-# The header V (window 350, 10) hides the window to the tray.
-click_in_window 350 10
+# The header V hides the window to the tray.
+click_in_window hide
 wait_for 30 is_unmapped || fail "the header V did not hide the window (state $(map_state "$main"))"
 pass "the header V hides the window"
 
@@ -196,7 +209,7 @@ has_other_window && fail "a message box came up although there is no tray"
 [[ $(grep -c "no system tray" "$work/vakto.log") == 1 ]] || fail "the missing tray was reported more than once"
 pass "without a tray host the program starts without a message box and says so on standard error"
 
-click_in_window 350 10
+click_in_window hide
 sleep 0.5
 is_viewable || fail "without a tray icon the header V hid the window: nothing could bring it back"
 has_other_window && fail "a message box came up after the header V"
@@ -206,14 +219,14 @@ pass "without a tray host the header V minimises instead of hiding"
 start_trayer
 wait_for 50 icon_embedded || fail "the icon did not appear in a tray started later"
 pass "a tray started later receives the icon"
-click_in_window 350 10
+click_in_window hide
 wait_for 30 is_unmapped || fail "with the late tray the header V did not hide the window"
 click_icon 1
 wait_for 30 is_viewable || fail "the late tray's icon did not bring the window back"
 pass "the late tray's icon brings the hidden window back"
 
 # The header X (window 310, 10) quits.
-click_in_window 310 10
+click_in_window quit
 wait_for 50 exited || fail "the header X did not end the program"
 wait "$vakto_pid" && rc=0 || rc=$?
 [[ $rc == 0 ]] || fail "the program ended with status $rc"

@@ -47,7 +47,7 @@ menu_is "Alarm ON|-|_Show Vakto|Work _log|_About|-|E_xit|" || fail "the exported
 echo "ok: tooltip 'Alarm OFF', menu with its four visible captions"
 
 # The header alarm button switches the alarm on: tooltip and the menu's first caption follow.
-xdotool mousemove $((x + 20)) $((y + 10)) click 1
+click_now alarmHeader
 wait_for 30 tooltip_is "Alarm ON" || fail "after the header button the tooltip reads '$("$SNIHOST" tooltip)'"
 menu_is "Alarm OFF|-|_Show Vakto|Work _log|_About|-|E_xit|" || fail "after the header button the menu shows '$(visible_menu)'"
 # The host's click on that first item switches it off again.
@@ -56,7 +56,7 @@ wait_for 30 tooltip_is "Alarm OFF" || fail "the menu's 'Alarm OFF' left the tool
 echo "ok: the tooltip and the menu follow the alarm, both ways"
 
 # The header V hides the window to the tray; the host's Activate (a left click) brings it back.
-xdotool mousemove $((x + 350)) $((y + 10)) click 1
+click_now hide
 wait_for 30 bash -c "! xwininfo -id $win | grep -q IsViewable" || fail "the header V did not hide the window"
 "$SNIHOST" activate || fail "Activate failed"
 wait_for 30 is_viewable "$win" || fail "Activate did not bring the window back"
@@ -68,7 +68,7 @@ echo "ok: Activate shows the hidden window again"
 # SecondaryActivate, which does the same as a left click.
 program_windows() { xdotool search --onlyvisible --classname '^vakto$' 2> /dev/null | wc -l; }
 hide_window() {
-    xdotool mousemove $((x + 350)) $((y + 10)) click 1
+    click_now hide
     wait_for 30 bash -c "! xwininfo -id $win | grep -q IsViewable" || fail "the header V did not hide the window"
 }
 hide_window

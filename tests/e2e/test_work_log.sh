@@ -28,12 +28,12 @@ record_is() { [[ $(record "$1") == "$2" ]]; }
 
 start_tray
 start_fast "2026-12-09 10:00:30"
-click 87 47   # project 3
-click 263 142 # punch on
+click_on project 3
+click_on punch # punch on
 wait_for 400 record_is 3 "0:2:Project 3" || fail "two minutes of project 3 did not reach the ledger: $(record 3)"
-click 263 142 # punch off
-click 55 76   # project 5
-click 263 142 # punch on
+click_on punch # punch off
+click_on project 5
+click_on punch # punch on
 wait_for 400 record_is 5 "0:1:Project 5" || fail "a minute of project 5 did not reach the ledger: $(record 5)"
 [[ $(rows) == 2 && $(field 2 3) == 1 ]] || fail "the running session is not on disk: $(cat "$LOG")"
 kill -9 "$VAKTO_PID"

@@ -40,7 +40,7 @@ wait_for 50 shown || fail "the window is not shown at the start: $(state)"
 for cycle in $(seq 10); do
     # The window manager may have placed the window anywhere: the header V at window 350, 10.
     read -r x y w h < <(geometry "$win")
-    xdotool mousemove $((x + 350)) $((y + 10)) click 1
+    click_now hide
     wait_for 50 hidden || fail "cycle $cycle: the header V did not hide the window: $(state)"
     # The window manager has finished with the window before the click (it iconifies, then withdraws).
     wait_for 50 bash -c "! xprop -id $win _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN" || true
