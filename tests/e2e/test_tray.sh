@@ -150,18 +150,18 @@ wait_for 30 is_viewable || fail "a click on the tray icon did not bring the wind
 xprop -id "$main" _NET_WM_STATE 2> /dev/null | grep -q HIDDEN && fail "the window came back minimised"
 pass "a click on the tray icon shows the window again"
 
+# The window's place is what the X server says once the move arrived: waited for, not slept on.
+at() { [[ $(win_x) == "$1" && ( -z ${2:-} || $(win_y) == "$2" ) ]]; }
 # Drag by a bare spot of the skin (window 240, 190: below the presets, beside the description).
 xdotool mousemove $(($(win_x) + 240)) $(($(win_y) + 190)) mousedown 1
 for step in 1 2 3 4 5; do xdotool mousemove $((240 + 60 * step)) $((190 + 40 * step)); sleep 0.05; done
 xdotool mouseup 1
-sleep 0.2
-[[ $(win_x) == 300 && $(win_y) == 200 ]] || fail "the free drag put the window at $(win_x),$(win_y), not 300,200"
+wait_for 20 at 300 200 || fail "the free drag put the window at $(win_x),$(win_y), not 300,200"
 # Now so that the window's left edge would be 5 pixels from the screen's: it snaps to 0.
 xdotool mousemove $(($(win_x) + 240)) $(($(win_y) + 190)) mousedown 1
 for x in 400 300 245; do xdotool mousemove "$x" 390; sleep 0.05; done
 xdotool mouseup 1
-sleep 0.2
-[[ $(win_x) == 0 && $(win_y) == 200 ]] || fail "the window at $(win_x),$(win_y) did not snap to 0,200"
+wait_for 20 at 0 200 || fail "the window at $(win_x),$(win_y) did not snap to 0,200"
 pass "dragging the bare skin moves the window and snaps it to the left edge"
 
 # Drags from the bare spot (window 240, 190) through the given pointer x values at screen y 390.
@@ -169,19 +169,18 @@ drag_to() {
     xdotool mousemove $(($(win_x) + 240)) $(($(win_y) + 190)) mousedown 1
     for x in "$@"; do xdotool mousemove "$x" 390; sleep 0.05; done
     xdotool mouseup 1
-    sleep 0.2
 }
 drag_to 600 1100 1500
-[[ $(win_x) == 1260 && $(win_y) == 200 ]] || fail "the window at $(win_x),$(win_y) did not go onto the second monitor"
+wait_for 20 at 1260 200 || fail "the window at $(win_x),$(win_y) did not go onto the second monitor"
 # 5 pixels right of the second monitor's left edge: flush with it.
 drag_to 1400 1269
-[[ $(win_x) == 1024 ]] || fail "the window at $(win_x) did not snap to the second monitor's left edge 1024"
+wait_for 20 at 1024 || fail "the window at $(win_x) did not snap to the second monitor's left edge 1024"
 # 5 pixels short of the second monitor's right edge: flush with it.
 drag_to 1600 1898
-[[ $(win_x) == 1663 ]] || fail "the window at $(win_x) did not snap to the second monitor's right edge (1663)"
+wait_for 20 at 1663 || fail "the window at $(win_x) did not snap to the second monitor's right edge (1663)"
 # Back on the first monitor, 4 pixels short of its right edge: flush with that one.
 drag_to 1200 875
-[[ $(win_x) == 639 && $(win_y) == 200 ]] || fail "the window at $(win_x),$(win_y) did not snap to the first monitor's right edge"
+wait_for 20 at 639 200 || fail "the window at $(win_x),$(win_y) did not snap to the first monitor's right edge"
 pass "on two monitors the window goes onto the second and snaps to the edges of the one under the pointer"
 
 # Right click on the icon, E&xit chosen by its access key.
