@@ -53,9 +53,11 @@ QList<Message> ReadCatalogue(const QString& path, QString* language) {
     return messages;
 }
 
-// The texts passed to tr() in the program's sources, adjacent literals joined.
+// The texts passed to tr(), or with their context to translate() and QT_TRANSLATE_NOOP() (the core,
+// which has no QObject to ask), in the program's sources, adjacent literals joined.
 QSet<QString> SourceTexts() {
-    static const QRegularExpression call(QStringLiteral(R"re(\btr\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re"));
+    static const QRegularExpression call(QStringLiteral(
+        R"re((?:\btr\(|\b(?:translate|QT_TRANSLATE_NOOP|QT_TRANSLATE_N_NOOP)\(\s*"[^"]*"\s*,)\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re"));
     static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     QSet<QString> texts;
     const QStringList folders{"model", "clockface", "digits", "tray", "alarm", "punch", "about", "app", "platform"};

@@ -2,31 +2,387 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Alarm</name>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="62"/>
+        <location filename="../../alarm/alarmstate.cpp" line="121"/>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="64"/>
+        <source>Alarm %1</source>
+        <translation>Alarme %1</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="68"/>
+        <source>Interval announcer</source>
+        <translation>Annonce des intervalles</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="69"/>
+        <source>Timer or alarm</source>
+        <translation>Minuteur ou alarme</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="117"/>
+        <source>Timer of 1 minute</source>
+        <translation>Minuteur de 1 minute</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../alarm/alarmstate.cpp" line="119"/>
+        <source>Timer of %n minutes</source>
+        <translation>
+            <numerusform>Minuteur de %n minute</numerusform>
+            <numerusform>Minuteur de %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="124"/>
+        <source>Due at %1, rang at %2</source>
+        <translation>Prévue à %1, a sonné à %2</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="125"/>
+        <source>Rang at %1</source>
+        <translation>A sonné à %1</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="144"/>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="260"/>
+        <source>Export the work log</source>
+        <translation>Exporter le journal de travail</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="270"/>
+        <source>One row per session</source>
+        <translation>Une ligne par session</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="271"/>
+        <source>Totals per project</source>
+        <translation>Totaux par projet</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="272"/>
+        <source>&amp;From:</source>
+        <translation>&amp;Du :</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="273"/>
+        <source>&amp;To:</source>
+        <translation>&amp;Au :</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="274"/>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Lignes :</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="276"/>
+        <source>&amp;Save as…</source>
+        <translation>&amp;Enregistrer sous…</translation>
+    </message>
+</context>
+<context>
     <name>FrmAbout</name>
     <message>
-        <location filename="../../about/frmabout.cpp" line="12"/>
+        <location filename="../../about/frmabout.cpp" line="13"/>
         <source>About Vakto</source>
         <translation>À propos de Vakto</translation>
     </message>
     <message>
-        <location filename="../../about/frmabout.cpp" line="24"/>
+        <location filename="../../about/frmabout.cpp" line="25"/>
         <source>Analog clock, timer, alarm, time intervals announcer, punch clock.</source>
         <translation>Horloge analogique, minuteur, alarme, annonce des intervalles, pointeuse.</translation>
     </message>
     <message>
-        <location filename="../../about/frmabout.cpp" line="48"/>
+        <location filename="../../about/frmabout.cpp" line="49"/>
         <source>Version %1 · GNU GPL 3 or later</source>
         <translation>Version %1 · GNU GPL 3 ou ultérieure</translation>
     </message>
     <message>
-        <location filename="../../about/frmabout.cpp" line="53"/>
+        <location filename="../../about/frmabout.cpp" line="54"/>
         <source>Vakto is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or any later version.</source>
         <translation>Vakto est un logiciel libre : vous pouvez le redistribuer et/ou le modifier selon les termes de la GNU General Public License, version 3 ou toute version ultérieure.</translation>
     </message>
     <message>
-        <location filename="../../about/frmabout.cpp" line="56"/>
+        <location filename="../../about/frmabout.cpp" line="57"/>
         <source>Done</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>FrmAlarm</name>
+    <message>
+        <location filename="../../alarm/frmalarm.cpp" line="31"/>
+        <location filename="../../alarm/frmalarm.cpp" line="42"/>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+</context>
+<context>
+    <name>FrmWorkLog</name>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="296"/>
+        <source>Vakto work log</source>
+        <translation>Journal de travail de Vakto</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="306"/>
+        <source>◀ &amp;Previous</source>
+        <translation>◀ &amp;Précédent</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="310"/>
+        <source>&amp;Next ▶</source>
+        <translation>&amp;Suivant ▶</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="311"/>
+        <source>&amp;Today</source>
+        <translation>&amp;Aujourd’hui</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="312"/>
+        <source>&amp;Week</source>
+        <translation>S&amp;emaine</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="313"/>
+        <source>&amp;Month</source>
+        <translation>&amp;Mois</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="328"/>
+        <source>Hours by project and day</source>
+        <translation>Heures par projet et par jour</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="344"/>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="344"/>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="344"/>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="344"/>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="354"/>
+        <source>&amp;Add…</source>
+        <translation>A&amp;jouter…</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="355"/>
+        <source>&amp;Edit…</source>
+        <translation>Mo&amp;difier…</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="356"/>
+        <source>&amp;Delete</source>
+        <translation>Supp&amp;rimer</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="357"/>
+        <source>E&amp;xport…</source>
+        <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="358"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="439"/>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="441"/>
+        <source>The month before</source>
+        <translation>Le mois précédent</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="441"/>
+        <source>The week before</source>
+        <translation>La semaine précédente</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="442"/>
+        <source>The month after</source>
+        <translation>Le mois suivant</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="442"/>
+        <source>The week after</source>
+        <translation>La semaine suivante</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="458"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="463"/>
+        <location filename="../../punch/frmworklog.cpp" line="481"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="502"/>
+        <source>&amp;Sessions of %1</source>
+        <translation>Sessio&amp;ns du %1</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="510"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="539"/>
+        <location filename="../../punch/frmworklog.cpp" line="575"/>
+        <location filename="../../punch/frmworklog.cpp" line="595"/>
+        <source>Vakto</source>
+        <translation>Vakto</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="553"/>
+        <source>Add a session</source>
+        <translation>Ajouter une session</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="561"/>
+        <source>Correct the session</source>
+        <translation>Corriger la session</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="570"/>
+        <source>Delete the session of %1 from %2 to %3? Its %4 minutes are taken off the project&apos;s total.</source>
+        <translation>Supprimer la session de %1 du %2 à %3 ? Ses %4 minutes sont retirées du total du projet.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="587"/>
+        <source>Export the work log</source>
+        <translation>Exporter le journal de travail</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="588"/>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="596"/>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionDialog</name>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="233"/>
+        <source>&amp;Start:</source>
+        <translation>&amp;Début :</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="234"/>
+        <source>&amp;End:</source>
+        <translation>&amp;Fin :</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="235"/>
+        <source>&amp;Project:</source>
+        <translation>&amp;Projet :</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="144"/>
+        <location filename="../../app/mainwindow.cpp" line="151"/>
+        <source>Alarm ON</source>
+        <translation>Alarme ACTIVÉE</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="145"/>
+        <source>Alarm OFF</source>
+        <translation>Alarme DÉSACTIVÉE</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="152"/>
+        <source>Alarm &amp;ON</source>
+        <translation>Alarme &amp;ACTIVÉE</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="153"/>
+        <source>Alarm O&amp;FF</source>
+        <translation>Alarme &amp;DÉSACTIVÉE</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="155"/>
+        <source>&amp;Show Vakto</source>
+        <translation>Afficher &amp;Vakto</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="156"/>
+        <source>Work &amp;log</source>
+        <translation>&amp;Journal de travail</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="157"/>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="159"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>WorkChart</name>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="128"/>
+        <source>Hours by day, stacked by project</source>
+        <translation>Heures par jour, empilées par projet</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="142"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="145"/>
+        <source>%1: nothing</source>
+        <translation>%1 : rien</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="146"/>
+        <source>%1: %2 in all (%3)</source>
+        <translation>%1 : %2 au total (%3)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="180"/>
+        <location filename="../../punch/frmworklog.cpp" line="192"/>
+        <source>%1h</source>
+        <translation>%1 h</translation>
     </message>
 </context>
 </TS>

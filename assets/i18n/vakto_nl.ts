@@ -2,31 +2,387 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>Alarm</name>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="62"/>
+        <location filename="../../alarm/alarmstate.cpp" line="121"/>
+        <source>Alarm</source>
+        <translation>Wekker</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="64"/>
+        <source>Alarm %1</source>
+        <translation>Wekker %1</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="68"/>
+        <source>Interval announcer</source>
+        <translation>Intervalaankondiging</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="69"/>
+        <source>Timer or alarm</source>
+        <translation>Timer of wekker</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="117"/>
+        <source>Timer of 1 minute</source>
+        <translation>Timer van 1 minuut</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../alarm/alarmstate.cpp" line="119"/>
+        <source>Timer of %n minutes</source>
+        <translation>
+            <numerusform>Timer van %n minuut</numerusform>
+            <numerusform>Timer van %n minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="124"/>
+        <source>Due at %1, rang at %2</source>
+        <translation>Gepland om %1, ging af om %2</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="125"/>
+        <source>Rang at %1</source>
+        <translation>Ging af om %1</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="144"/>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="260"/>
+        <source>Export the work log</source>
+        <translation>Werklogboek exporteren</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="270"/>
+        <source>One row per session</source>
+        <translation>Eén rij per sessie</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="271"/>
+        <source>Totals per project</source>
+        <translation>Totalen per project</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="272"/>
+        <source>&amp;From:</source>
+        <translation>&amp;Van:</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="273"/>
+        <source>&amp;To:</source>
+        <translation>&amp;Tot:</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="274"/>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Rijen:</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="276"/>
+        <source>&amp;Save as…</source>
+        <translation>Op&amp;slaan als…</translation>
+    </message>
+</context>
+<context>
     <name>FrmAbout</name>
     <message>
-        <location filename="../../about/frmabout.cpp" line="12"/>
+        <location filename="../../about/frmabout.cpp" line="13"/>
         <source>About Vakto</source>
         <translation>Over Vakto</translation>
     </message>
     <message>
-        <location filename="../../about/frmabout.cpp" line="24"/>
+        <location filename="../../about/frmabout.cpp" line="25"/>
         <source>Analog clock, timer, alarm, time intervals announcer, punch clock.</source>
         <translation>Analoge klok, timer, wekker, intervalaankondiging, prikklok.</translation>
     </message>
     <message>
-        <location filename="../../about/frmabout.cpp" line="48"/>
+        <location filename="../../about/frmabout.cpp" line="49"/>
         <source>Version %1 · GNU GPL 3 or later</source>
         <translation>Versie %1 · GNU GPL 3 of later</translation>
     </message>
     <message>
-        <location filename="../../about/frmabout.cpp" line="53"/>
+        <location filename="../../about/frmabout.cpp" line="54"/>
         <source>Vakto is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or any later version.</source>
         <translation>Vakto is vrije software: u mag het verder verspreiden en/of aanpassen onder de voorwaarden van de GNU General Public License, versie 3 of een latere versie.</translation>
     </message>
     <message>
-        <location filename="../../about/frmabout.cpp" line="56"/>
+        <location filename="../../about/frmabout.cpp" line="57"/>
         <source>Done</source>
         <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>FrmAlarm</name>
+    <message>
+        <location filename="../../alarm/frmalarm.cpp" line="31"/>
+        <location filename="../../alarm/frmalarm.cpp" line="42"/>
+        <source>Alarm</source>
+        <translation>Wekker</translation>
+    </message>
+</context>
+<context>
+    <name>FrmWorkLog</name>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="296"/>
+        <source>Vakto work log</source>
+        <translation>Vakto-werklogboek</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="306"/>
+        <source>◀ &amp;Previous</source>
+        <translation>◀ &amp;Vorige</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="310"/>
+        <source>&amp;Next ▶</source>
+        <translation>V&amp;olgende ▶</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="311"/>
+        <source>&amp;Today</source>
+        <translation>Van&amp;daag</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="312"/>
+        <source>&amp;Week</source>
+        <translation>&amp;Week</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="313"/>
+        <source>&amp;Month</source>
+        <translation>&amp;Maand</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="328"/>
+        <source>Hours by project and day</source>
+        <translation>Uren per project en dag</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="344"/>
+        <source>Start</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="344"/>
+        <source>End</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="344"/>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="344"/>
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="354"/>
+        <source>&amp;Add…</source>
+        <translation>&amp;Toevoegen…</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="355"/>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Bewerken…</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="356"/>
+        <source>&amp;Delete</source>
+        <translation>Verw&amp;ijderen</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="357"/>
+        <source>E&amp;xport…</source>
+        <translation>E&amp;xporteren…</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="358"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="439"/>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="441"/>
+        <source>The month before</source>
+        <translation>De vorige maand</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="441"/>
+        <source>The week before</source>
+        <translation>De vorige week</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="442"/>
+        <source>The month after</source>
+        <translation>De volgende maand</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="442"/>
+        <source>The week after</source>
+        <translation>De volgende week</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="458"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="463"/>
+        <location filename="../../punch/frmworklog.cpp" line="481"/>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="502"/>
+        <source>&amp;Sessions of %1</source>
+        <translation>Sessi&amp;es van %1</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="510"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="539"/>
+        <location filename="../../punch/frmworklog.cpp" line="575"/>
+        <location filename="../../punch/frmworklog.cpp" line="595"/>
+        <source>Vakto</source>
+        <translation>Vakto</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="553"/>
+        <source>Add a session</source>
+        <translation>Een sessie toevoegen</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="561"/>
+        <source>Correct the session</source>
+        <translation>De sessie corrigeren</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="570"/>
+        <source>Delete the session of %1 from %2 to %3? Its %4 minutes are taken off the project&apos;s total.</source>
+        <translation>De sessie van %1 van %2 tot %3 verwijderen? De %4 minuten ervan gaan van het totaal van het project af.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="587"/>
+        <source>Export the work log</source>
+        <translation>Werklogboek exporteren</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="588"/>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-bestanden (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="596"/>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kan niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionDialog</name>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="233"/>
+        <source>&amp;Start:</source>
+        <translation>&amp;Begin:</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="234"/>
+        <source>&amp;End:</source>
+        <translation>&amp;Einde:</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="235"/>
+        <source>&amp;Project:</source>
+        <translation>&amp;Project:</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="144"/>
+        <location filename="../../app/mainwindow.cpp" line="151"/>
+        <source>Alarm ON</source>
+        <translation>Wekker AAN</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="145"/>
+        <source>Alarm OFF</source>
+        <translation>Wekker UIT</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="152"/>
+        <source>Alarm &amp;ON</source>
+        <translation>Wekker &amp;AAN</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="153"/>
+        <source>Alarm O&amp;FF</source>
+        <translation>Wekker &amp;UIT</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="155"/>
+        <source>&amp;Show Vakto</source>
+        <translation>Vakto &amp;tonen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="156"/>
+        <source>Work &amp;log</source>
+        <translation>Werk&amp;logboek</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="157"/>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="159"/>
+        <source>E&amp;xit</source>
+        <translation>A&amp;fsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>WorkChart</name>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="128"/>
+        <source>Hours by day, stacked by project</source>
+        <translation>Uren per dag, gestapeld per project</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="142"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="145"/>
+        <source>%1: nothing</source>
+        <translation>%1: niets</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="146"/>
+        <source>%1: %2 in all (%3)</source>
+        <translation>%1: %2 in totaal (%3)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="180"/>
+        <location filename="../../punch/frmworklog.cpp" line="192"/>
+        <source>%1h</source>
+        <translation>%1 u</translation>
     </message>
 </context>
 </TS>

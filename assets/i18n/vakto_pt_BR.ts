@@ -2,31 +2,387 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>Alarm</name>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="62"/>
+        <location filename="../../alarm/alarmstate.cpp" line="121"/>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="64"/>
+        <source>Alarm %1</source>
+        <translation>Alarme %1</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="68"/>
+        <source>Interval announcer</source>
+        <translation>Aviso de intervalo</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="69"/>
+        <source>Timer or alarm</source>
+        <translation>Temporizador ou alarme</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="117"/>
+        <source>Timer of 1 minute</source>
+        <translation>Temporizador de 1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../alarm/alarmstate.cpp" line="119"/>
+        <source>Timer of %n minutes</source>
+        <translation>
+            <numerusform>Temporizador de %n minuto</numerusform>
+            <numerusform>Temporizador de %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="124"/>
+        <source>Due at %1, rang at %2</source>
+        <translation>Prevista para %1, tocou às %2</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="125"/>
+        <source>Rang at %1</source>
+        <translation>Tocou às %1</translation>
+    </message>
+    <message>
+        <location filename="../../alarm/alarmstate.cpp" line="144"/>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="260"/>
+        <source>Export the work log</source>
+        <translation>Exportar o registro de trabalho</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="270"/>
+        <source>One row per session</source>
+        <translation>Uma linha por sessão</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="271"/>
+        <source>Totals per project</source>
+        <translation>Totais por projeto</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="272"/>
+        <source>&amp;From:</source>
+        <translation>&amp;De:</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="273"/>
+        <source>&amp;To:</source>
+        <translation>&amp;Até:</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="274"/>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Linhas:</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="276"/>
+        <source>&amp;Save as…</source>
+        <translation>&amp;Salvar como…</translation>
+    </message>
+</context>
+<context>
     <name>FrmAbout</name>
     <message>
-        <location filename="../../about/frmabout.cpp" line="12"/>
+        <location filename="../../about/frmabout.cpp" line="13"/>
         <source>About Vakto</source>
         <translation>Sobre o Vakto</translation>
     </message>
     <message>
-        <location filename="../../about/frmabout.cpp" line="24"/>
+        <location filename="../../about/frmabout.cpp" line="25"/>
         <source>Analog clock, timer, alarm, time intervals announcer, punch clock.</source>
         <translation>Relógio analógico, temporizador, alarme, avisos de intervalo, relógio de ponto.</translation>
     </message>
     <message>
-        <location filename="../../about/frmabout.cpp" line="48"/>
+        <location filename="../../about/frmabout.cpp" line="49"/>
         <source>Version %1 · GNU GPL 3 or later</source>
         <translation>Versão %1 · GNU GPL 3 ou posterior</translation>
     </message>
     <message>
-        <location filename="../../about/frmabout.cpp" line="53"/>
+        <location filename="../../about/frmabout.cpp" line="54"/>
         <source>Vakto is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License, version 3 or any later version.</source>
         <translation>O Vakto é software livre: você pode redistribuí-lo e/ou modificá-lo sob os termos da Licença Pública Geral GNU, versão 3 ou qualquer versão posterior.</translation>
     </message>
     <message>
-        <location filename="../../about/frmabout.cpp" line="56"/>
+        <location filename="../../about/frmabout.cpp" line="57"/>
         <source>Done</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>FrmAlarm</name>
+    <message>
+        <location filename="../../alarm/frmalarm.cpp" line="31"/>
+        <location filename="../../alarm/frmalarm.cpp" line="42"/>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+</context>
+<context>
+    <name>FrmWorkLog</name>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="296"/>
+        <source>Vakto work log</source>
+        <translation>Registro de trabalho do Vakto</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="306"/>
+        <source>◀ &amp;Previous</source>
+        <translation>◀ &amp;Anterior</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="310"/>
+        <source>&amp;Next ▶</source>
+        <translation>&amp;Próxima ▶</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="311"/>
+        <source>&amp;Today</source>
+        <translation>&amp;Hoje</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="312"/>
+        <source>&amp;Week</source>
+        <translation>&amp;Semana</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="313"/>
+        <source>&amp;Month</source>
+        <translation>&amp;Mês</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="328"/>
+        <source>Hours by project and day</source>
+        <translation>Horas por projeto e dia</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="344"/>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="344"/>
+        <source>End</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="344"/>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="344"/>
+        <source>Project</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="354"/>
+        <source>&amp;Add…</source>
+        <translation>A&amp;dicionar…</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="355"/>
+        <source>&amp;Edit…</source>
+        <translation>Ed&amp;itar…</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="356"/>
+        <source>&amp;Delete</source>
+        <translation>Exc&amp;luir</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="357"/>
+        <source>E&amp;xport…</source>
+        <translation>E&amp;xportar…</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="358"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="439"/>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="441"/>
+        <source>The month before</source>
+        <translation>O mês anterior</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="441"/>
+        <source>The week before</source>
+        <translation>A semana anterior</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="442"/>
+        <source>The month after</source>
+        <translation>O mês seguinte</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="442"/>
+        <source>The week after</source>
+        <translation>A semana seguinte</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="458"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="463"/>
+        <location filename="../../punch/frmworklog.cpp" line="481"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="502"/>
+        <source>&amp;Sessions of %1</source>
+        <translation>S&amp;essões de %1</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="510"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="539"/>
+        <location filename="../../punch/frmworklog.cpp" line="575"/>
+        <location filename="../../punch/frmworklog.cpp" line="595"/>
+        <source>Vakto</source>
+        <translation>Vakto</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="553"/>
+        <source>Add a session</source>
+        <translation>Adicionar uma sessão</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="561"/>
+        <source>Correct the session</source>
+        <translation>Corrigir a sessão</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="570"/>
+        <source>Delete the session of %1 from %2 to %3? Its %4 minutes are taken off the project&apos;s total.</source>
+        <translation>Excluir a sessão de %1 de %2 até %3? Os %4 minutos dela são descontados do total do projeto.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="587"/>
+        <source>Export the work log</source>
+        <translation>Exportar o registro de trabalho</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="588"/>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Arquivos CSV (*.csv);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="596"/>
+        <source>%1 cannot be written: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SessionDialog</name>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="233"/>
+        <source>&amp;Start:</source>
+        <translation>&amp;Início:</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="234"/>
+        <source>&amp;End:</source>
+        <translation>&amp;Fim:</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="235"/>
+        <source>&amp;Project:</source>
+        <translation>&amp;Projeto:</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="144"/>
+        <location filename="../../app/mainwindow.cpp" line="151"/>
+        <source>Alarm ON</source>
+        <translation>Alarme LIGADO</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="145"/>
+        <source>Alarm OFF</source>
+        <translation>Alarme DESLIGADO</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="152"/>
+        <source>Alarm &amp;ON</source>
+        <translation>Alarme &amp;LIGADO</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="153"/>
+        <source>Alarm O&amp;FF</source>
+        <translation>Alarme &amp;DESLIGADO</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="155"/>
+        <source>&amp;Show Vakto</source>
+        <translation>&amp;Mostrar o Vakto</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="156"/>
+        <source>Work &amp;log</source>
+        <translation>&amp;Registro de trabalho</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="157"/>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="159"/>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+</context>
+<context>
+    <name>WorkChart</name>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="128"/>
+        <source>Hours by day, stacked by project</source>
+        <translation>Horas por dia, empilhadas por projeto</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="142"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="145"/>
+        <source>%1: nothing</source>
+        <translation>%1: nada</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="146"/>
+        <source>%1: %2 in all (%3)</source>
+        <translation>%1: %2 no total (%3)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/frmworklog.cpp" line="180"/>
+        <location filename="../../punch/frmworklog.cpp" line="192"/>
+        <source>%1h</source>
+        <translation>%1 h</translation>
     </message>
 </context>
 </TS>
