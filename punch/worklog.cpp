@@ -18,10 +18,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("WorkLog", text);
-}
-
 // Days since 1970-01-01 of a proleptic Gregorian date, and back (H. Hinnant's algorithms).
 std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
     y -= m <= 2;
@@ -154,11 +150,15 @@ bool CountsToward(const Vakto& v, const WorkSession& s) {
 }
 
 QString CheckSession(const Vakto& v, const WorkSession& s) {
-    if (!v.worklog.enabled) return Tr("The work log could not be read at start-up, so it cannot be changed now.");
+    if (!v.worklog.enabled)
+        return QCoreApplication::translate("WorkLog",
+                                           "The work log could not be read at start-up, so it cannot be changed now.");
     if (s.project < 1 || s.project > std::min<int>(12, int(v.punch.projects.size())))
-        return Tr("Choose a project from 1 to %1.").arg(std::min<int>(12, int(v.punch.projects.size())));
-    if (s.endUtc <= s.startUtc) return Tr("The session must end after it starts.");
-    if (SessionMinutes(s) > WorkMinutesMax) return Tr("A session cannot be that long.");
+        return QCoreApplication::translate("WorkLog", "Choose a project from 1 to %1.")
+            .arg(std::min<int>(12, int(v.punch.projects.size())));
+    if (s.endUtc <= s.startUtc) return QCoreApplication::translate("WorkLog", "The session must end after it starts.");
+    if (SessionMinutes(s) > WorkMinutesMax)
+        return QCoreApplication::translate("WorkLog", "A session cannot be that long.");
     return QString();
 }
 
@@ -356,15 +356,19 @@ void LoadWorkLog(Vakto& v) {
     QByteArray bytes;
     if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
     if (!f.isOpen() || f.error() != QFileDevice::NoError) {
-        v.ports.dialogs.warn(Tr("%1: the work log cannot be read: %2. Vakto leaves it as it is and logs no "
-                                "sessions until it is started again; the project totals are kept as always.")
-                                 .arg(FileName(v), f.errorString()));
+        v.ports.dialogs.warn(
+            QCoreApplication::translate("WorkLog",
+                                        "%1: the work log cannot be read: %2. Vakto leaves it as it is and logs no "
+                                        "sessions until it is started again; the project totals are kept as always.")
+                .arg(FileName(v), f.errorString()));
         return;
     }
     WorkLogRead r = ParseWorkLog(bytes);
     if (!r.ok) {
-        v.ports.dialogs.warn(Tr("%1: %2. Vakto leaves the work log as it is and logs no sessions until the file is "
-                                "mended and Vakto started again; the project totals are kept as always.")
+        v.ports.dialogs.warn(QCoreApplication::translate(
+                                 "WorkLog",
+                                 "%1: %2. Vakto leaves the work log as it is and logs no sessions until the file is "
+                                 "mended and Vakto started again; the project totals are kept as always.")
                                  .arg(FileName(v), r.error));
         return;
     }
@@ -456,7 +460,8 @@ int SessionMinutes(const WorkSession& s) {
 
 QString EditSession(Vakto& v, int index, const WorkSession& changed) {
     WorkLogState& w = v.worklog;
-    if (index < 0 || index >= int(w.sessions.size())) return Tr("That session is no longer in the log.");
+    if (index < 0 || index >= int(w.sessions.size()))
+        return QCoreApplication::translate("WorkLog", "That session is no longer in the log.");
     QString why = CheckSession(v, changed);
     if (!why.isEmpty()) return why;
     WorkSession& old = w.sessions[std::size_t(index)];
@@ -485,8 +490,11 @@ QString AddSession(Vakto& v, WorkSession added) {
 
 QString DeleteSession(Vakto& v, int index) {
     WorkLogState& w = v.worklog;
-    if (!w.enabled) return Tr("The work log could not be read at start-up, so it cannot be changed now.");
-    if (index < 0 || index >= int(w.sessions.size())) return Tr("That session is no longer in the log.");
+    if (!w.enabled)
+        return QCoreApplication::translate("WorkLog",
+                                           "The work log could not be read at start-up, so it cannot be changed now.");
+    if (index < 0 || index >= int(w.sessions.size()))
+        return QCoreApplication::translate("WorkLog", "That session is no longer in the log.");
     const WorkSession old = w.sessions[std::size_t(index)];
     if (CountsToward(v, old)) AddToTotal(v, old.project, -old.minutes);
     w.sessions.erase(w.sessions.begin() + index);

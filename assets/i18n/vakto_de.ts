@@ -295,6 +295,110 @@
     </message>
 </context>
 <context>
+    <name>Ledger</name>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="34"/>
+        <source>%1: the supplied project file cannot be opened: %2</source>
+        <translation>%1: Die angegebene Projektdatei kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="48"/>
+        <source>%1: the project file cannot be created: %2</source>
+        <translation>%1: Die Projektdatei kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="70"/>
+        <source>%1: the project file does not exist</source>
+        <translation>%1: Die Projektdatei existiert nicht</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="74"/>
+        <source>%1: the project file cannot be opened: %2</source>
+        <translation>%1: Die Projektdatei kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="83"/>
+        <source>%1: the project file cannot be read: %2</source>
+        <translation>%1: Die Projektdatei kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="99"/>
+        <source>the project name on line %1 holds</source>
+        <translation>der Projektname in Zeile %1 enthält</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="100"/>
+        <source>the project names on lines %1 and %2 hold</source>
+        <translation>die Projektnamen in den Zeilen %1 und %2 enthalten</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="102"/>
+        <source>%1: %2 control characters (such as NUL), which no name may hold. Vakto shows each as a space and writes it so at the next save.</source>
+        <translation>%1: %2 Steuerzeichen (etwa NUL), die kein Name enthalten darf. Vakto zeigt jedes als Leerzeichen und schreibt es beim nächsten Speichern so.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="119"/>
+        <source>The file does not hold the latest change yet.</source>
+        <translation>Die Datei enthält die letzte Änderung noch nicht.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="120"/>
+        <source>1 punched minute is not on disk yet.</source>
+        <translation>1 gestempelte Minute ist noch nicht auf der Festplatte.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../punch/ledger.cpp" line="121"/>
+        <source>%n punched minutes are not on disk yet.</source>
+        <translation>
+            <numerusform>%n gestempelte Minute ist noch nicht auf der Festplatte.</numerusform>
+            <numerusform>%n gestempelte Minuten sind noch nicht auf der Festplatte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="156"/>
+        <source>%1: the project file cannot be written: %2. Vakto keeps the projects and tries again every minute. %3</source>
+        <translation>%1: Die Projektdatei kann nicht geschrieben werden: %2. Vakto behält die Projekte und versucht es jede Minute erneut. %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="212"/>
+        <source>%1: the project file cannot be written: %2. %3</source>
+        <translation>%1: Die Projektdatei kann nicht geschrieben werden: %2. %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/otherversion.cpp" line="96"/>
+        <source>it was changed by another program and that version cannot be kept as %1: %2</source>
+        <translation>sie wurde von einem anderen Programm geändert, und diese Fassung kann nicht als %1 aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/otherversion.cpp" line="115"/>
+        <source>%1 was changed by another program while Vakto ran. That version is kept as %2; %1 holds Vakto&apos;s projects again. Vakto keeps the %3 newest of these copies and deletes older ones.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, während Vakto lief. Diese Fassung wird als %2 aufbewahrt; %1 enthält wieder die Projekte von Vakto. Vakto behält die %3 neuesten dieser Kopien und löscht ältere.</translation>
+    </message>
+</context>
+<context>
+    <name>Punch</name>
+    <message>
+        <location filename="../../punch/punch.cpp" line="35"/>
+        <source>Punchin is off, so why increase?</source>
+        <translation>Die Stempeluhr ist aus – warum also erhöhen?</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="37"/>
+        <source>Punchin is already off, so why off?</source>
+        <translation>Die Stempeluhr ist schon aus – warum also ausschalten?</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="92"/>
+        <source>Project button %1 has no project: vakto.dat holds only %2.</source>
+        <translation>Projekttaste %1 hat kein Projekt: vakto.dat enthält nur %2.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="128"/>
+        <source>Select a project first; the name stays in the editor.</source>
+        <translation>Wählen Sie zuerst ein Projekt; der Name bleibt im Eingabefeld.</translation>
+    </message>
+</context>
+<context>
     <name>SessionDialog</name>
     <message>
         <location filename="../../punch/frmworklog.cpp" line="233"/>
@@ -310,6 +414,19 @@
         <location filename="../../punch/frmworklog.cpp" line="235"/>
         <source>&amp;Project:</source>
         <translation>&amp;Projekt:</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <location filename="../../tray/systray.cpp" line="9"/>
+        <source>Unable to add icon to system tray</source>
+        <translation>Das Symbol kann nicht zum Systembereich hinzugefügt werden</translation>
+    </message>
+    <message>
+        <location filename="../../tray/systray.cpp" line="12"/>
+        <source>Unable to change icon in system tray</source>
+        <translation>Das Symbol im Systembereich kann nicht geändert werden</translation>
     </message>
 </context>
 <context>
@@ -383,6 +500,46 @@
         <location filename="../../punch/frmworklog.cpp" line="192"/>
         <source>%1h</source>
         <translation>%1 h</translation>
+    </message>
+</context>
+<context>
+    <name>WorkLog</name>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="154"/>
+        <location filename="../../punch/worklog.cpp" line="494"/>
+        <source>The work log could not be read at start-up, so it cannot be changed now.</source>
+        <translation>Das Arbeitsprotokoll konnte beim Start nicht gelesen werden und kann daher jetzt nicht geändert werden.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="157"/>
+        <source>Choose a project from 1 to %1.</source>
+        <translation>Wählen Sie ein Projekt von 1 bis %1.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="159"/>
+        <source>The session must end after it starts.</source>
+        <translation>Die Sitzung muss nach ihrem Beginn enden.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="161"/>
+        <source>A session cannot be that long.</source>
+        <translation>So lang kann eine Sitzung nicht sein.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="360"/>
+        <source>%1: the work log cannot be read: %2. Vakto leaves it as it is and logs no sessions until it is started again; the project totals are kept as always.</source>
+        <translation>%1: Das Arbeitsprotokoll kann nicht gelesen werden: %2. Vakto lässt es, wie es ist, und protokolliert keine Sitzungen, bis es neu gestartet wird; die Projektsummen werden wie immer geführt.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="368"/>
+        <source>%1: %2. Vakto leaves the work log as it is and logs no sessions until the file is mended and Vakto started again; the project totals are kept as always.</source>
+        <translation>%1: %2. Vakto lässt das Arbeitsprotokoll, wie es ist, und protokolliert keine Sitzungen, bis die Datei repariert und Vakto neu gestartet ist; die Projektsummen werden wie immer geführt.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="464"/>
+        <location filename="../../punch/worklog.cpp" line="497"/>
+        <source>That session is no longer in the log.</source>
+        <translation>Diese Sitzung ist nicht mehr im Protokoll.</translation>
     </message>
 </context>
 </TS>

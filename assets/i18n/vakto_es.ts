@@ -295,6 +295,110 @@
     </message>
 </context>
 <context>
+    <name>Ledger</name>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="34"/>
+        <source>%1: the supplied project file cannot be opened: %2</source>
+        <translation>%1: no se puede abrir el archivo de proyectos indicado: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="48"/>
+        <source>%1: the project file cannot be created: %2</source>
+        <translation>%1: no se puede crear el archivo de proyectos: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="70"/>
+        <source>%1: the project file does not exist</source>
+        <translation>%1: el archivo de proyectos no existe</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="74"/>
+        <source>%1: the project file cannot be opened: %2</source>
+        <translation>%1: no se puede abrir el archivo de proyectos: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="83"/>
+        <source>%1: the project file cannot be read: %2</source>
+        <translation>%1: no se puede leer el archivo de proyectos: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="99"/>
+        <source>the project name on line %1 holds</source>
+        <translation>el nombre de proyecto de la línea %1 contiene</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="100"/>
+        <source>the project names on lines %1 and %2 hold</source>
+        <translation>los nombres de proyecto de las líneas %1 y %2 contienen</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="102"/>
+        <source>%1: %2 control characters (such as NUL), which no name may hold. Vakto shows each as a space and writes it so at the next save.</source>
+        <translation>%1: %2 caracteres de control (como NUL), que ningún nombre puede contener. Vakto muestra cada uno como un espacio y lo escribe así la próxima vez que guarda.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="119"/>
+        <source>The file does not hold the latest change yet.</source>
+        <translation>El archivo aún no contiene el último cambio.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="120"/>
+        <source>1 punched minute is not on disk yet.</source>
+        <translation>1 minuto fichado aún no está en el disco.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../punch/ledger.cpp" line="121"/>
+        <source>%n punched minutes are not on disk yet.</source>
+        <translation>
+            <numerusform>%n minuto fichado aún no está en el disco.</numerusform>
+            <numerusform>%n minutos fichados aún no están en el disco.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="156"/>
+        <source>%1: the project file cannot be written: %2. Vakto keeps the projects and tries again every minute. %3</source>
+        <translation>%1: no se puede escribir el archivo de proyectos: %2. Vakto conserva los proyectos y lo vuelve a intentar cada minuto. %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="212"/>
+        <source>%1: the project file cannot be written: %2. %3</source>
+        <translation>%1: no se puede escribir el archivo de proyectos: %2. %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/otherversion.cpp" line="96"/>
+        <source>it was changed by another program and that version cannot be kept as %1: %2</source>
+        <translation>otro programa lo modificó y esa versión no se puede conservar como %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/otherversion.cpp" line="115"/>
+        <source>%1 was changed by another program while Vakto ran. That version is kept as %2; %1 holds Vakto&apos;s projects again. Vakto keeps the %3 newest of these copies and deletes older ones.</source>
+        <translation>Otro programa modificó %1 mientras Vakto se ejecutaba. Esa versión se conserva como %2; %1 vuelve a contener los proyectos de Vakto. Vakto conserva las %3 copias más recientes y borra las más antiguas.</translation>
+    </message>
+</context>
+<context>
+    <name>Punch</name>
+    <message>
+        <location filename="../../punch/punch.cpp" line="35"/>
+        <source>Punchin is off, so why increase?</source>
+        <translation>El fichaje está apagado; ¿para qué aumentar?</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="37"/>
+        <source>Punchin is already off, so why off?</source>
+        <translation>El fichaje ya está apagado; ¿para qué apagarlo?</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="92"/>
+        <source>Project button %1 has no project: vakto.dat holds only %2.</source>
+        <translation>El botón de proyecto %1 no tiene proyecto: vakto.dat solo contiene %2.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="128"/>
+        <source>Select a project first; the name stays in the editor.</source>
+        <translation>Seleccione primero un proyecto; el nombre se queda en el editor.</translation>
+    </message>
+</context>
+<context>
     <name>SessionDialog</name>
     <message>
         <location filename="../../punch/frmworklog.cpp" line="233"/>
@@ -310,6 +414,19 @@
         <location filename="../../punch/frmworklog.cpp" line="235"/>
         <source>&amp;Project:</source>
         <translation>&amp;Proyecto:</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <location filename="../../tray/systray.cpp" line="9"/>
+        <source>Unable to add icon to system tray</source>
+        <translation>No se puede añadir el icono a la bandeja del sistema</translation>
+    </message>
+    <message>
+        <location filename="../../tray/systray.cpp" line="12"/>
+        <source>Unable to change icon in system tray</source>
+        <translation>No se puede cambiar el icono en la bandeja del sistema</translation>
     </message>
 </context>
 <context>
@@ -383,6 +500,46 @@
         <location filename="../../punch/frmworklog.cpp" line="192"/>
         <source>%1h</source>
         <translation>%1 h</translation>
+    </message>
+</context>
+<context>
+    <name>WorkLog</name>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="154"/>
+        <location filename="../../punch/worklog.cpp" line="494"/>
+        <source>The work log could not be read at start-up, so it cannot be changed now.</source>
+        <translation>El registro de trabajo no se pudo leer al iniciar, así que ahora no se puede cambiar.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="157"/>
+        <source>Choose a project from 1 to %1.</source>
+        <translation>Elija un proyecto del 1 al %1.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="159"/>
+        <source>The session must end after it starts.</source>
+        <translation>La sesión debe terminar después de empezar.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="161"/>
+        <source>A session cannot be that long.</source>
+        <translation>Una sesión no puede ser tan larga.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="360"/>
+        <source>%1: the work log cannot be read: %2. Vakto leaves it as it is and logs no sessions until it is started again; the project totals are kept as always.</source>
+        <translation>%1: no se puede leer el registro de trabajo: %2. Vakto lo deja como está y no registra sesiones hasta que se inicie de nuevo; los totales de los proyectos se llevan como siempre.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="368"/>
+        <source>%1: %2. Vakto leaves the work log as it is and logs no sessions until the file is mended and Vakto started again; the project totals are kept as always.</source>
+        <translation>%1: %2. Vakto deja el registro de trabajo como está y no registra sesiones hasta que se repare el archivo y se inicie Vakto de nuevo; los totales de los proyectos se llevan como siempre.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="464"/>
+        <location filename="../../punch/worklog.cpp" line="497"/>
+        <source>That session is no longer in the log.</source>
+        <translation>Esa sesión ya no está en el registro.</translation>
     </message>
 </context>
 </TS>

@@ -295,6 +295,110 @@
     </message>
 </context>
 <context>
+    <name>Ledger</name>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="34"/>
+        <source>%1: the supplied project file cannot be opened: %2</source>
+        <translation>%1 : impossible d’ouvrir le fichier de projets indiqué : %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="48"/>
+        <source>%1: the project file cannot be created: %2</source>
+        <translation>%1 : impossible de créer le fichier de projets : %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="70"/>
+        <source>%1: the project file does not exist</source>
+        <translation>%1 : le fichier de projets n’existe pas</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="74"/>
+        <source>%1: the project file cannot be opened: %2</source>
+        <translation>%1 : impossible d’ouvrir le fichier de projets : %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="83"/>
+        <source>%1: the project file cannot be read: %2</source>
+        <translation>%1 : impossible de lire le fichier de projets : %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="99"/>
+        <source>the project name on line %1 holds</source>
+        <translation>le nom de projet de la ligne %1 contient</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="100"/>
+        <source>the project names on lines %1 and %2 hold</source>
+        <translation>les noms de projet des lignes %1 et %2 contiennent</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="102"/>
+        <source>%1: %2 control characters (such as NUL), which no name may hold. Vakto shows each as a space and writes it so at the next save.</source>
+        <translation>%1 : %2 des caractères de contrôle (comme NUL), qu’aucun nom ne peut contenir. Vakto affiche chacun comme une espace et l’écrit ainsi au prochain enregistrement.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="119"/>
+        <source>The file does not hold the latest change yet.</source>
+        <translation>Le fichier ne contient pas encore la dernière modification.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="120"/>
+        <source>1 punched minute is not on disk yet.</source>
+        <translation>1 minute pointée n’est pas encore sur le disque.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../punch/ledger.cpp" line="121"/>
+        <source>%n punched minutes are not on disk yet.</source>
+        <translation>
+            <numerusform>%n minute pointée n’est pas encore sur le disque.</numerusform>
+            <numerusform>%n minutes pointées ne sont pas encore sur le disque.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="156"/>
+        <source>%1: the project file cannot be written: %2. Vakto keeps the projects and tries again every minute. %3</source>
+        <translation>%1 : impossible d’écrire le fichier de projets : %2. Vakto garde les projets et réessaie chaque minute. %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="212"/>
+        <source>%1: the project file cannot be written: %2. %3</source>
+        <translation>%1 : impossible d’écrire le fichier de projets : %2. %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/otherversion.cpp" line="96"/>
+        <source>it was changed by another program and that version cannot be kept as %1: %2</source>
+        <translation>il a été modifié par un autre programme et cette version ne peut pas être conservée sous %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/otherversion.cpp" line="115"/>
+        <source>%1 was changed by another program while Vakto ran. That version is kept as %2; %1 holds Vakto&apos;s projects again. Vakto keeps the %3 newest of these copies and deletes older ones.</source>
+        <translation>%1 a été modifié par un autre programme pendant que Vakto tournait. Cette version est conservée sous %2 ; %1 contient de nouveau les projets de Vakto. Vakto garde les %3 copies les plus récentes et supprime les plus anciennes.</translation>
+    </message>
+</context>
+<context>
+    <name>Punch</name>
+    <message>
+        <location filename="../../punch/punch.cpp" line="35"/>
+        <source>Punchin is off, so why increase?</source>
+        <translation>Le pointage est arrêté : pourquoi augmenter ?</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="37"/>
+        <source>Punchin is already off, so why off?</source>
+        <translation>Le pointage est déjà arrêté : pourquoi l’arrêter ?</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="92"/>
+        <source>Project button %1 has no project: vakto.dat holds only %2.</source>
+        <translation>Le bouton de projet %1 n’a pas de projet : vakto.dat n’en contient que %2.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="128"/>
+        <source>Select a project first; the name stays in the editor.</source>
+        <translation>Choisissez d’abord un projet ; le nom reste dans la zone de saisie.</translation>
+    </message>
+</context>
+<context>
     <name>SessionDialog</name>
     <message>
         <location filename="../../punch/frmworklog.cpp" line="233"/>
@@ -310,6 +414,19 @@
         <location filename="../../punch/frmworklog.cpp" line="235"/>
         <source>&amp;Project:</source>
         <translation>&amp;Projet :</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <location filename="../../tray/systray.cpp" line="9"/>
+        <source>Unable to add icon to system tray</source>
+        <translation>Impossible d’ajouter l’icône à la zone de notification</translation>
+    </message>
+    <message>
+        <location filename="../../tray/systray.cpp" line="12"/>
+        <source>Unable to change icon in system tray</source>
+        <translation>Impossible de modifier l’icône dans la zone de notification</translation>
     </message>
 </context>
 <context>
@@ -383,6 +500,46 @@
         <location filename="../../punch/frmworklog.cpp" line="192"/>
         <source>%1h</source>
         <translation>%1 h</translation>
+    </message>
+</context>
+<context>
+    <name>WorkLog</name>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="154"/>
+        <location filename="../../punch/worklog.cpp" line="494"/>
+        <source>The work log could not be read at start-up, so it cannot be changed now.</source>
+        <translation>Le journal de travail n’a pas pu être lu au démarrage, il ne peut donc pas être modifié maintenant.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="157"/>
+        <source>Choose a project from 1 to %1.</source>
+        <translation>Choisissez un projet de 1 à %1.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="159"/>
+        <source>The session must end after it starts.</source>
+        <translation>La session doit se terminer après son début.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="161"/>
+        <source>A session cannot be that long.</source>
+        <translation>Une session ne peut pas être aussi longue.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="360"/>
+        <source>%1: the work log cannot be read: %2. Vakto leaves it as it is and logs no sessions until it is started again; the project totals are kept as always.</source>
+        <translation>%1 : impossible de lire le journal de travail : %2. Vakto le laisse tel quel et n’enregistre aucune session jusqu’à son prochain démarrage ; les totaux des projets sont tenus comme toujours.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="368"/>
+        <source>%1: %2. Vakto leaves the work log as it is and logs no sessions until the file is mended and Vakto started again; the project totals are kept as always.</source>
+        <translation>%1 : %2. Vakto laisse le journal de travail tel quel et n’enregistre aucune session tant que le fichier n’est pas réparé et Vakto redémarré ; les totaux des projets sont tenus comme toujours.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="464"/>
+        <location filename="../../punch/worklog.cpp" line="497"/>
+        <source>That session is no longer in the log.</source>
+        <translation>Cette session n’est plus dans le journal.</translation>
     </message>
 </context>
 </TS>

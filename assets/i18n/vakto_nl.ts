@@ -295,6 +295,110 @@
     </message>
 </context>
 <context>
+    <name>Ledger</name>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="34"/>
+        <source>%1: the supplied project file cannot be opened: %2</source>
+        <translation>%1: het opgegeven projectbestand kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="48"/>
+        <source>%1: the project file cannot be created: %2</source>
+        <translation>%1: het projectbestand kan niet worden aangemaakt: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="70"/>
+        <source>%1: the project file does not exist</source>
+        <translation>%1: het projectbestand bestaat niet</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="74"/>
+        <source>%1: the project file cannot be opened: %2</source>
+        <translation>%1: het projectbestand kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="83"/>
+        <source>%1: the project file cannot be read: %2</source>
+        <translation>%1: het projectbestand kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="99"/>
+        <source>the project name on line %1 holds</source>
+        <translation>de projectnaam op regel %1 bevat</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="100"/>
+        <source>the project names on lines %1 and %2 hold</source>
+        <translation>de projectnamen op de regels %1 en %2 bevatten</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="102"/>
+        <source>%1: %2 control characters (such as NUL), which no name may hold. Vakto shows each as a space and writes it so at the next save.</source>
+        <translation>%1: %2 stuurtekens (zoals NUL), die geen naam mag bevatten. Vakto toont elk als een spatie en schrijft het zo bij de volgende keer opslaan.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="119"/>
+        <source>The file does not hold the latest change yet.</source>
+        <translation>Het bestand bevat de laatste wijziging nog niet.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="120"/>
+        <source>1 punched minute is not on disk yet.</source>
+        <translation>1 geklokte minuut staat nog niet op schijf.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../punch/ledger.cpp" line="121"/>
+        <source>%n punched minutes are not on disk yet.</source>
+        <translation>
+            <numerusform>%n geklokte minuut staat nog niet op schijf.</numerusform>
+            <numerusform>%n geklokte minuten staan nog niet op schijf.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="156"/>
+        <source>%1: the project file cannot be written: %2. Vakto keeps the projects and tries again every minute. %3</source>
+        <translation>%1: het projectbestand kan niet worden geschreven: %2. Vakto houdt de projecten bij zich en probeert het elke minuut opnieuw. %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="212"/>
+        <source>%1: the project file cannot be written: %2. %3</source>
+        <translation>%1: het projectbestand kan niet worden geschreven: %2. %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/otherversion.cpp" line="96"/>
+        <source>it was changed by another program and that version cannot be kept as %1: %2</source>
+        <translation>het is door een ander programma gewijzigd en die versie kan niet als %1 worden bewaard: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/otherversion.cpp" line="115"/>
+        <source>%1 was changed by another program while Vakto ran. That version is kept as %2; %1 holds Vakto&apos;s projects again. Vakto keeps the %3 newest of these copies and deletes older ones.</source>
+        <translation>%1 is door een ander programma gewijzigd terwijl Vakto draaide. Die versie is bewaard als %2; %1 bevat weer de projecten van Vakto. Vakto bewaart de %3 nieuwste van deze kopieën en verwijdert oudere.</translation>
+    </message>
+</context>
+<context>
+    <name>Punch</name>
+    <message>
+        <location filename="../../punch/punch.cpp" line="35"/>
+        <source>Punchin is off, so why increase?</source>
+        <translation>Inklokken staat uit, waarom dan verhogen?</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="37"/>
+        <source>Punchin is already off, so why off?</source>
+        <translation>Inklokken staat al uit, waarom dan uitzetten?</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="92"/>
+        <source>Project button %1 has no project: vakto.dat holds only %2.</source>
+        <translation>Projectknop %1 heeft geen project: vakto.dat bevat er maar %2.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="128"/>
+        <source>Select a project first; the name stays in the editor.</source>
+        <translation>Kies eerst een project; de naam blijft in het invoerveld staan.</translation>
+    </message>
+</context>
+<context>
     <name>SessionDialog</name>
     <message>
         <location filename="../../punch/frmworklog.cpp" line="233"/>
@@ -310,6 +414,19 @@
         <location filename="../../punch/frmworklog.cpp" line="235"/>
         <source>&amp;Project:</source>
         <translation>&amp;Project:</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <location filename="../../tray/systray.cpp" line="9"/>
+        <source>Unable to add icon to system tray</source>
+        <translation>Kan het pictogram niet aan het systeemvak toevoegen</translation>
+    </message>
+    <message>
+        <location filename="../../tray/systray.cpp" line="12"/>
+        <source>Unable to change icon in system tray</source>
+        <translation>Kan het pictogram in het systeemvak niet wijzigen</translation>
     </message>
 </context>
 <context>
@@ -383,6 +500,46 @@
         <location filename="../../punch/frmworklog.cpp" line="192"/>
         <source>%1h</source>
         <translation>%1 u</translation>
+    </message>
+</context>
+<context>
+    <name>WorkLog</name>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="154"/>
+        <location filename="../../punch/worklog.cpp" line="494"/>
+        <source>The work log could not be read at start-up, so it cannot be changed now.</source>
+        <translation>Het werklogboek kon bij het starten niet worden gelezen en kan nu dus niet worden gewijzigd.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="157"/>
+        <source>Choose a project from 1 to %1.</source>
+        <translation>Kies een project van 1 tot en met %1.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="159"/>
+        <source>The session must end after it starts.</source>
+        <translation>De sessie moet eindigen nadat ze begint.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="161"/>
+        <source>A session cannot be that long.</source>
+        <translation>Zo lang kan een sessie niet zijn.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="360"/>
+        <source>%1: the work log cannot be read: %2. Vakto leaves it as it is and logs no sessions until it is started again; the project totals are kept as always.</source>
+        <translation>%1: het werklogboek kan niet worden gelezen: %2. Vakto laat het zoals het is en legt geen sessies vast tot het opnieuw wordt gestart; de projecttotalen worden zoals altijd bijgehouden.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="368"/>
+        <source>%1: %2. Vakto leaves the work log as it is and logs no sessions until the file is mended and Vakto started again; the project totals are kept as always.</source>
+        <translation>%1: %2. Vakto laat het werklogboek zoals het is en legt geen sessies vast tot het bestand is hersteld en Vakto opnieuw is gestart; de projecttotalen worden zoals altijd bijgehouden.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="464"/>
+        <location filename="../../punch/worklog.cpp" line="497"/>
+        <source>That session is no longer in the log.</source>
+        <translation>Die sessie staat niet meer in het logboek.</translation>
     </message>
 </context>
 </TS>

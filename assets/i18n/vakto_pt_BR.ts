@@ -295,6 +295,110 @@
     </message>
 </context>
 <context>
+    <name>Ledger</name>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="34"/>
+        <source>%1: the supplied project file cannot be opened: %2</source>
+        <translation>%1: não é possível abrir o arquivo de projetos indicado: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="48"/>
+        <source>%1: the project file cannot be created: %2</source>
+        <translation>%1: não é possível criar o arquivo de projetos: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="70"/>
+        <source>%1: the project file does not exist</source>
+        <translation>%1: o arquivo de projetos não existe</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="74"/>
+        <source>%1: the project file cannot be opened: %2</source>
+        <translation>%1: não é possível abrir o arquivo de projetos: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="83"/>
+        <source>%1: the project file cannot be read: %2</source>
+        <translation>%1: não é possível ler o arquivo de projetos: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="99"/>
+        <source>the project name on line %1 holds</source>
+        <translation>o nome de projeto da linha %1 contém</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="100"/>
+        <source>the project names on lines %1 and %2 hold</source>
+        <translation>os nomes de projeto das linhas %1 e %2 contêm</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="102"/>
+        <source>%1: %2 control characters (such as NUL), which no name may hold. Vakto shows each as a space and writes it so at the next save.</source>
+        <translation>%1: %2 caracteres de controle (como NUL), que nenhum nome pode conter. O Vakto mostra cada um como um espaço e o grava assim no próximo salvamento.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="119"/>
+        <source>The file does not hold the latest change yet.</source>
+        <translation>O arquivo ainda não contém a última alteração.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="120"/>
+        <source>1 punched minute is not on disk yet.</source>
+        <translation>1 minuto registrado ainda não está no disco.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../punch/ledger.cpp" line="121"/>
+        <source>%n punched minutes are not on disk yet.</source>
+        <translation>
+            <numerusform>%n minuto registrado ainda não está no disco.</numerusform>
+            <numerusform>%n minutos registrados ainda não estão no disco.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="156"/>
+        <source>%1: the project file cannot be written: %2. Vakto keeps the projects and tries again every minute. %3</source>
+        <translation>%1: não é possível gravar o arquivo de projetos: %2. O Vakto mantém os projetos e tenta de novo a cada minuto. %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledger.cpp" line="212"/>
+        <source>%1: the project file cannot be written: %2. %3</source>
+        <translation>%1: não é possível gravar o arquivo de projetos: %2. %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/otherversion.cpp" line="96"/>
+        <source>it was changed by another program and that version cannot be kept as %1: %2</source>
+        <translation>ele foi alterado por outro programa e essa versão não pode ser mantida como %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/otherversion.cpp" line="115"/>
+        <source>%1 was changed by another program while Vakto ran. That version is kept as %2; %1 holds Vakto&apos;s projects again. Vakto keeps the %3 newest of these copies and deletes older ones.</source>
+        <translation>%1 foi alterado por outro programa enquanto o Vakto estava em execução. Essa versão foi mantida como %2; %1 contém de novo os projetos do Vakto. O Vakto mantém as %3 cópias mais recentes e exclui as mais antigas.</translation>
+    </message>
+</context>
+<context>
+    <name>Punch</name>
+    <message>
+        <location filename="../../punch/punch.cpp" line="35"/>
+        <source>Punchin is off, so why increase?</source>
+        <translation>O registro de ponto está desligado; por que aumentar?</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="37"/>
+        <source>Punchin is already off, so why off?</source>
+        <translation>O registro de ponto já está desligado; por que desligar?</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="92"/>
+        <source>Project button %1 has no project: vakto.dat holds only %2.</source>
+        <translation>O botão de projeto %1 não tem projeto: vakto.dat contém apenas %2.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/punch.cpp" line="128"/>
+        <source>Select a project first; the name stays in the editor.</source>
+        <translation>Selecione um projeto primeiro; o nome continua no editor.</translation>
+    </message>
+</context>
+<context>
     <name>SessionDialog</name>
     <message>
         <location filename="../../punch/frmworklog.cpp" line="233"/>
@@ -310,6 +414,19 @@
         <location filename="../../punch/frmworklog.cpp" line="235"/>
         <source>&amp;Project:</source>
         <translation>&amp;Projeto:</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <location filename="../../tray/systray.cpp" line="9"/>
+        <source>Unable to add icon to system tray</source>
+        <translation>Não foi possível adicionar o ícone à bandeja do sistema</translation>
+    </message>
+    <message>
+        <location filename="../../tray/systray.cpp" line="12"/>
+        <source>Unable to change icon in system tray</source>
+        <translation>Não foi possível alterar o ícone na bandeja do sistema</translation>
     </message>
 </context>
 <context>
@@ -383,6 +500,46 @@
         <location filename="../../punch/frmworklog.cpp" line="192"/>
         <source>%1h</source>
         <translation>%1 h</translation>
+    </message>
+</context>
+<context>
+    <name>WorkLog</name>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="154"/>
+        <location filename="../../punch/worklog.cpp" line="494"/>
+        <source>The work log could not be read at start-up, so it cannot be changed now.</source>
+        <translation>Não foi possível ler o registro de trabalho ao iniciar, então ele não pode ser alterado agora.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="157"/>
+        <source>Choose a project from 1 to %1.</source>
+        <translation>Escolha um projeto de 1 a %1.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="159"/>
+        <source>The session must end after it starts.</source>
+        <translation>A sessão deve terminar depois de começar.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="161"/>
+        <source>A session cannot be that long.</source>
+        <translation>Uma sessão não pode ser tão longa.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="360"/>
+        <source>%1: the work log cannot be read: %2. Vakto leaves it as it is and logs no sessions until it is started again; the project totals are kept as always.</source>
+        <translation>%1: não é possível ler o registro de trabalho: %2. O Vakto o deixa como está e não registra sessões até ser iniciado de novo; os totais dos projetos continuam sendo mantidos como sempre.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="368"/>
+        <source>%1: %2. Vakto leaves the work log as it is and logs no sessions until the file is mended and Vakto started again; the project totals are kept as always.</source>
+        <translation>%1: %2. O Vakto deixa o registro de trabalho como está e não registra sessões até que o arquivo seja corrigido e o Vakto iniciado de novo; os totais dos projetos continuam sendo mantidos como sempre.</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="464"/>
+        <location filename="../../punch/worklog.cpp" line="497"/>
+        <source>That session is no longer in the log.</source>
+        <translation>Essa sessão não está mais no registro.</translation>
     </message>
 </context>
 </TS>
