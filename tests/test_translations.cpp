@@ -3,7 +3,9 @@
 // the texts of the sources, every placeholder kept, accelerators unique within their menu; and the
 // choice of the catalogue from the user's languages.
 
+#include "alarm/alarmstate.h"
 #include "app/language.h"
+#include "tests/support/harness.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,6 +117,8 @@ private slots:
     void catalogue();
     void chooseLanguage_data();
     void chooseLanguage();
+    void coreTexts_data();
+    void coreTexts();
 };
 
 void TestTranslations::shippedLanguages() {
@@ -204,6 +208,79 @@ void TestTranslations::chooseLanguage() {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
     QCOMPARE(ChooseLanguage(uiLanguages, {"de", "es", "fr", "nl", "pt_BR"}), chosen);
+}
+
+void TestTranslations::coreTexts_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("minutes"); // of the timer that rang; 0 for the alarm
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("rang");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("tip"); // the alarm is off at start
+    QTest::addColumn<QString>("exit");
+    QTest::newRow("English") << "" << 10 << "Timer of 10 minutes"
+                             << "Rang at "
+                             << "Show Vakto"
+                             << "Alarm OFF"
+                             << "E&xit";
+    QTest::newRow("English, 1 minute") << "" << 1 << "Timer of 1 minute"
+                                       << "Rang at "
+                                       << "Show Vakto"
+                                       << "Alarm OFF"
+                                       << "E&xit";
+    QTest::newRow("de, 1 minute") << "de" << 1 << "Timer von 1 Minute"
+                                  << "Geklingelt um "
+                                  << "Vakto anzeigen"
+                                  << "Wecker AUS"
+                                  << "&Beenden";
+    QTest::newRow("de, 10 minutes") << "de" << 10 << "Timer von 10 Minuten"
+                                    << "Geklingelt um "
+                                    << "Vakto anzeigen"
+                                    << "Wecker AUS"
+                                    << "&Beenden";
+    QTest::newRow("fr, 2 minutes") << "fr" << 2 << "Minuteur de 2 minutes"
+                                   << "A sonné à "
+                                   << "Afficher Vakto"
+                                   << "Alarme DÉSACTIVÉE"
+                                   << "&Quitter";
+    QTest::newRow("es, 1 minute") << "es" << 1 << "Temporizador de 1 minuto"
+                                  << "Sonó a las "
+                                  << "Mostrar Vakto"
+                                  << "Alarma DESACTIVADA"
+                                  << "&Salir";
+    QTest::newRow("nl, 45 minutes") << "nl" << 45 << "Timer van 45 minuten"
+                                    << "Ging af om "
+                                    << "Vakto tonen"
+                                    << "Wekker UIT"
+                                    << "A&fsluiten";
+    QTest::newRow("pt_BR, the alarm") << "pt_BR" << 0 << "Alarme"
+                                      << "Tocou às "
+                                      << "Mostrar o Vakto"
+                                      << "Alarme DESLIGADO"
+                                      << "Sa&ir";
+}
+
+void TestTranslations::coreTexts() {
+    // The core says its texts in the language whose catalogue is installed before it is built, as
+    // main() installs it: the tray menu and tooltip, and the notice of a ring with its plural.
+    QFETCH(QString, language);
+    QFETCH(int, minutes);
+    QTranslator catalogue;
+    if (!language.isEmpty()) {
+        QVERIFY(catalogue.load(QStringLiteral(":/i18n/vakto_") + language + QStringLiteral(".qm")));
+        QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    }
+    Harness h;
+    QVERIFY(h.start());
+    h.v->alarm.timerMinutes = std::int16_t(minutes);
+    const RingNotice n = RingNoticeFor(*h.v, false);
+    QCoreApplication::removeTranslator(&catalogue);
+    QTEST(n.summary, "summary");
+    QFETCH(QString, rang);
+    QVERIFY2(n.body.startsWith(rang), qPrintable(n.body));
+    QTEST(n.showAction, "action");
+    QTEST(h.tray.tip, "tip");
+    QTEST(h.v->depot.mnuTray[mnuExit].caption, "exit");
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)
