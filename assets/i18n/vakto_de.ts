@@ -2,6 +2,258 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Access</name>
+    <message>
+        <location filename="../../app/access.cpp" line="24"/>
+        <source>Hour tens up</source>
+        <translation>Zehnerstelle der Stunde erhöhen</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="24"/>
+        <source>Hour up</source>
+        <translation>Stunde erhöhen</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="25"/>
+        <source>Minute tens up</source>
+        <translation>Zehnerstelle der Minute erhöhen</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="26"/>
+        <source>Minute up</source>
+        <translation>Minute erhöhen</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="30"/>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../app/access.cpp" line="31"/>
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="34"/>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../app/access.cpp" line="35"/>
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="60"/>
+        <source>No countdown</source>
+        <translation>Kein Countdown</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="61"/>
+        <source>Countdown %1</source>
+        <translation>Countdown %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="66"/>
+        <source>Project %1: no project</source>
+        <translation>Projekt %1: kein Projekt</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="68"/>
+        <location filename="../../app/access.cpp" line="258"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="71"/>
+        <source>Project %1, %2</source>
+        <translation>Projekt %1, %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="72"/>
+        <source>Project %1: %2, %3</source>
+        <translation>Projekt %1: %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="76"/>
+        <source>Announcer off</source>
+        <translation>Intervallansage aus</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="77"/>
+        <source>Announcer every %1</source>
+        <translation>Intervallansage alle %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="131"/>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="132"/>
+        <source>Maker&apos;s web page</source>
+        <translation>Webseite des Herstellers</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="133"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="134"/>
+        <source>Hide to tray</source>
+        <translation>In den Systembereich minimieren</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="137"/>
+        <source>No time</source>
+        <translation>Keine Uhrzeit</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="141"/>
+        <source>Project name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="142"/>
+        <source>Confirm name</source>
+        <translation>Namen bestätigen</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="145"/>
+        <location filename="../../app/access.cpp" line="211"/>
+        <source>Punch clock off</source>
+        <translation>Stempeluhr aus</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="146"/>
+        <source>Punch clock on, %1</source>
+        <translation>Stempeluhr an, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="149"/>
+        <source>Timer %1</source>
+        <translation>Timer %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="153"/>
+        <source>Dial timer %1</source>
+        <translation>Timer am Zifferblatt %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="156"/>
+        <source>Alarm time not set</source>
+        <translation>Weckzeit nicht gestellt</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="157"/>
+        <source>Alarm time %1</source>
+        <translation>Weckzeit %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="165"/>
+        <source>Current time</source>
+        <translation>Aktuelle Uhrzeit</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="166"/>
+        <source>Rename the project</source>
+        <translation>Projekt umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="168"/>
+        <source>Setting: arrows step the digits, Return arms, Escape leaves</source>
+        <translation>Einstellen: Pfeiltasten ändern die Ziffern, Eingabe stellt den Wecker, Escape bricht ab</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="170"/>
+        <source>Set the alarm time</source>
+        <translation>Weckzeit stellen</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="184"/>
+        <source>alarm on, %1</source>
+        <translation>Wecker an, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="185"/>
+        <location filename="../../app/access.cpp" line="265"/>
+        <source>alarm off</source>
+        <translation>Wecker aus</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="188"/>
+        <source>Timer %1, alarm %2</source>
+        <translation>Timer %1, Wecker %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="189"/>
+        <source>Timer %1, alarm off</source>
+        <translation>Timer %1, Wecker aus</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="200"/>
+        <source>Setting the alarm, %1</source>
+        <translation>Wecker stellen, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="202"/>
+        <source>Setting left, %1</source>
+        <translation>Einstellen beendet, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="209"/>
+        <source>Punch clock on, project %1</source>
+        <translation>Stempeluhr an, Projekt %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="210"/>
+        <source>Punch clock on</source>
+        <translation>Stempeluhr an</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="212"/>
+        <source>Punch clock off, %1 added to project %2</source>
+        <translation>Stempeluhr aus, %1 zu Projekt %2 hinzugefügt</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="215"/>
+        <source>Punch clock off, %1 added</source>
+        <translation>Stempeluhr aus, %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="248"/>
+        <source>alarm %1</source>
+        <translation>Wecker %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="255"/>
+        <source>alarm %1 in %2</source>
+        <translation>Wecker %1 in %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="269"/>
+        <source>punch clock on project %1</source>
+        <translation>Stempeluhr an für Projekt %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="270"/>
+        <source>punch clock on</source>
+        <translation>Stempeluhr an</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="272"/>
+        <source>project %1 selected</source>
+        <translation>Projekt %1 ausgewählt</translation>
+    </message>
+</context>
+<context>
     <name>Alarm</name>
     <message>
         <location filename="../../alarm/alarmstate.cpp" line="62"/>

@@ -2,6 +2,258 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Access</name>
+    <message>
+        <location filename="../../app/access.cpp" line="24"/>
+        <source>Hour tens up</source>
+        <translation>Subir las decenas de hora</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="24"/>
+        <source>Hour up</source>
+        <translation>Subir la hora</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="25"/>
+        <source>Minute tens up</source>
+        <translation>Subir las decenas de minuto</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="26"/>
+        <source>Minute up</source>
+        <translation>Subir el minuto</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="30"/>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../app/access.cpp" line="31"/>
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="34"/>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../app/access.cpp" line="35"/>
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="60"/>
+        <source>No countdown</source>
+        <translation>Sin cuenta atrás</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="61"/>
+        <source>Countdown %1</source>
+        <translation>Cuenta atrás %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="66"/>
+        <source>Project %1: no project</source>
+        <translation>Proyecto %1: sin proyecto</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="68"/>
+        <location filename="../../app/access.cpp" line="258"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="71"/>
+        <source>Project %1, %2</source>
+        <translation>Proyecto %1, %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="72"/>
+        <source>Project %1: %2, %3</source>
+        <translation>Proyecto %1: %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="76"/>
+        <source>Announcer off</source>
+        <translation>Aviso periódico desactivado</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="77"/>
+        <source>Announcer every %1</source>
+        <translation>Aviso cada %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="131"/>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="132"/>
+        <source>Maker&apos;s web page</source>
+        <translation>Página web del autor</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="133"/>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="134"/>
+        <source>Hide to tray</source>
+        <translation>Ocultar en la bandeja</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="137"/>
+        <source>No time</source>
+        <translation>Sin hora</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="141"/>
+        <source>Project name</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="142"/>
+        <source>Confirm name</source>
+        <translation>Confirmar el nombre</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="145"/>
+        <location filename="../../app/access.cpp" line="211"/>
+        <source>Punch clock off</source>
+        <translation>Reloj de fichar apagado</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="146"/>
+        <source>Punch clock on, %1</source>
+        <translation>Reloj de fichar encendido, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="149"/>
+        <source>Timer %1</source>
+        <translation>Temporizador %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="153"/>
+        <source>Dial timer %1</source>
+        <translation>Temporizador de la esfera %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="156"/>
+        <source>Alarm time not set</source>
+        <translation>Hora de la alarma sin fijar</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="157"/>
+        <source>Alarm time %1</source>
+        <translation>Hora de la alarma %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="165"/>
+        <source>Current time</source>
+        <translation>Hora actual</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="166"/>
+        <source>Rename the project</source>
+        <translation>Cambiar el nombre del proyecto</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="168"/>
+        <source>Setting: arrows step the digits, Return arms, Escape leaves</source>
+        <translation>Ajuste: las flechas cambian los dígitos, Intro activa, Escape sale</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="170"/>
+        <source>Set the alarm time</source>
+        <translation>Fijar la hora de la alarma</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="184"/>
+        <source>alarm on, %1</source>
+        <translation>alarma activada, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="185"/>
+        <location filename="../../app/access.cpp" line="265"/>
+        <source>alarm off</source>
+        <translation>alarma desactivada</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="188"/>
+        <source>Timer %1, alarm %2</source>
+        <translation>Temporizador %1, alarma %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="189"/>
+        <source>Timer %1, alarm off</source>
+        <translation>Temporizador %1, alarma desactivada</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="200"/>
+        <source>Setting the alarm, %1</source>
+        <translation>Ajustando la alarma, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="202"/>
+        <source>Setting left, %1</source>
+        <translation>Ajuste terminado, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="209"/>
+        <source>Punch clock on, project %1</source>
+        <translation>Reloj de fichar encendido, proyecto %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="210"/>
+        <source>Punch clock on</source>
+        <translation>Reloj de fichar encendido</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="212"/>
+        <source>Punch clock off, %1 added to project %2</source>
+        <translation>Reloj de fichar apagado, %1 más en el proyecto %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="215"/>
+        <source>Punch clock off, %1 added</source>
+        <translation>Reloj de fichar apagado, %1 más</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="248"/>
+        <source>alarm %1</source>
+        <translation>alarma %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="255"/>
+        <source>alarm %1 in %2</source>
+        <translation>alarma %1 dentro de %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="269"/>
+        <source>punch clock on project %1</source>
+        <translation>reloj de fichar encendido en el proyecto %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="270"/>
+        <source>punch clock on</source>
+        <translation>reloj de fichar encendido</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="272"/>
+        <source>project %1 selected</source>
+        <translation>proyecto %1 seleccionado</translation>
+    </message>
+</context>
+<context>
     <name>Alarm</name>
     <message>
         <location filename="../../alarm/alarmstate.cpp" line="62"/>

@@ -2,6 +2,258 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Access</name>
+    <message>
+        <location filename="../../app/access.cpp" line="24"/>
+        <source>Hour tens up</source>
+        <translation>Augmenter les dizaines d’heures</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="24"/>
+        <source>Hour up</source>
+        <translation>Augmenter l’heure</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="25"/>
+        <source>Minute tens up</source>
+        <translation>Augmenter les dizaines de minutes</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="26"/>
+        <source>Minute up</source>
+        <translation>Augmenter la minute</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="30"/>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../app/access.cpp" line="31"/>
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="34"/>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../app/access.cpp" line="35"/>
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="60"/>
+        <source>No countdown</source>
+        <translation>Pas de compte à rebours</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="61"/>
+        <source>Countdown %1</source>
+        <translation>Compte à rebours %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="66"/>
+        <source>Project %1: no project</source>
+        <translation>Projet %1 : aucun projet</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="68"/>
+        <location filename="../../app/access.cpp" line="258"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="71"/>
+        <source>Project %1, %2</source>
+        <translation>Projet %1, %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="72"/>
+        <source>Project %1: %2, %3</source>
+        <translation>Projet %1 : %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="76"/>
+        <source>Announcer off</source>
+        <translation>Annonce des intervalles désactivée</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="77"/>
+        <source>Announcer every %1</source>
+        <translation>Annonce des intervalles : %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="131"/>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="132"/>
+        <source>Maker&apos;s web page</source>
+        <translation>Page web de l’auteur</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="133"/>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="134"/>
+        <source>Hide to tray</source>
+        <translation>Masquer dans la zone de notification</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="137"/>
+        <source>No time</source>
+        <translation>Pas d’heure</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="141"/>
+        <source>Project name</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="142"/>
+        <source>Confirm name</source>
+        <translation>Confirmer le nom</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="145"/>
+        <location filename="../../app/access.cpp" line="211"/>
+        <source>Punch clock off</source>
+        <translation>Pointeuse arrêtée</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="146"/>
+        <source>Punch clock on, %1</source>
+        <translation>Pointeuse en marche, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="149"/>
+        <source>Timer %1</source>
+        <translation>Minuteur %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="153"/>
+        <source>Dial timer %1</source>
+        <translation>Minuteur du cadran %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="156"/>
+        <source>Alarm time not set</source>
+        <translation>Heure d’alarme non réglée</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="157"/>
+        <source>Alarm time %1</source>
+        <translation>Heure d’alarme %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="165"/>
+        <source>Current time</source>
+        <translation>Heure actuelle</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="166"/>
+        <source>Rename the project</source>
+        <translation>Renommer le projet</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="168"/>
+        <source>Setting: arrows step the digits, Return arms, Escape leaves</source>
+        <translation>Réglage : les flèches changent les chiffres, Entrée active, Échap quitte</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="170"/>
+        <source>Set the alarm time</source>
+        <translation>Régler l’heure d’alarme</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="184"/>
+        <source>alarm on, %1</source>
+        <translation>alarme activée, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="185"/>
+        <location filename="../../app/access.cpp" line="265"/>
+        <source>alarm off</source>
+        <translation>alarme désactivée</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="188"/>
+        <source>Timer %1, alarm %2</source>
+        <translation>Minuteur %1, alarme %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="189"/>
+        <source>Timer %1, alarm off</source>
+        <translation>Minuteur %1, alarme désactivée</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="200"/>
+        <source>Setting the alarm, %1</source>
+        <translation>Réglage de l’alarme, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="202"/>
+        <source>Setting left, %1</source>
+        <translation>Réglage quitté, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="209"/>
+        <source>Punch clock on, project %1</source>
+        <translation>Pointeuse en marche, projet %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="210"/>
+        <source>Punch clock on</source>
+        <translation>Pointeuse en marche</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="212"/>
+        <source>Punch clock off, %1 added to project %2</source>
+        <translation>Pointeuse arrêtée, %1 de plus pour le projet %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="215"/>
+        <source>Punch clock off, %1 added</source>
+        <translation>Pointeuse arrêtée, %1 de plus</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="248"/>
+        <source>alarm %1</source>
+        <translation>alarme %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="255"/>
+        <source>alarm %1 in %2</source>
+        <translation>alarme %1 dans %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="269"/>
+        <source>punch clock on project %1</source>
+        <translation>pointeuse en marche sur le projet %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="270"/>
+        <source>punch clock on</source>
+        <translation>pointeuse en marche</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="272"/>
+        <source>project %1 selected</source>
+        <translation>projet %1 sélectionné</translation>
+    </message>
+</context>
+<context>
     <name>Alarm</name>
     <message>
         <location filename="../../alarm/alarmstate.cpp" line="62"/>

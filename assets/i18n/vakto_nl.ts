@@ -2,6 +2,258 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>Access</name>
+    <message>
+        <location filename="../../app/access.cpp" line="24"/>
+        <source>Hour tens up</source>
+        <translation>Tientallen van het uur omhoog</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="24"/>
+        <source>Hour up</source>
+        <translation>Uur omhoog</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="25"/>
+        <source>Minute tens up</source>
+        <translation>Tientallen van de minuut omhoog</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="26"/>
+        <source>Minute up</source>
+        <translation>Minuut omhoog</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="30"/>
+        <source>1 minute</source>
+        <translation>1 minuut</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../app/access.cpp" line="31"/>
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="34"/>
+        <source>1 hour</source>
+        <translation>1 uur</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../app/access.cpp" line="35"/>
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="60"/>
+        <source>No countdown</source>
+        <translation>Geen aftelling</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="61"/>
+        <source>Countdown %1</source>
+        <translation>Aftellen %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="66"/>
+        <source>Project %1: no project</source>
+        <translation>Project %1: geen project</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="68"/>
+        <location filename="../../app/access.cpp" line="258"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="71"/>
+        <source>Project %1, %2</source>
+        <translation>Project %1, %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="72"/>
+        <source>Project %1: %2, %3</source>
+        <translation>Project %1: %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="76"/>
+        <source>Announcer off</source>
+        <translation>Intervalaankondiging uit</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="77"/>
+        <source>Announcer every %1</source>
+        <translation>Aankondiging elke %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="131"/>
+        <source>Alarm</source>
+        <translation>Wekker</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="132"/>
+        <source>Maker&apos;s web page</source>
+        <translation>Website van de maker</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="133"/>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="134"/>
+        <source>Hide to tray</source>
+        <translation>Verbergen in het systeemvak</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="137"/>
+        <source>No time</source>
+        <translation>Geen tijd</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="141"/>
+        <source>Project name</source>
+        <translation>Projectnaam</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="142"/>
+        <source>Confirm name</source>
+        <translation>Naam bevestigen</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="145"/>
+        <location filename="../../app/access.cpp" line="211"/>
+        <source>Punch clock off</source>
+        <translation>Prikklok uit</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="146"/>
+        <source>Punch clock on, %1</source>
+        <translation>Prikklok aan, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="149"/>
+        <source>Timer %1</source>
+        <translation>Timer %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="153"/>
+        <source>Dial timer %1</source>
+        <translation>Timer op de wijzerplaat %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="156"/>
+        <source>Alarm time not set</source>
+        <translation>Wektijd niet ingesteld</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="157"/>
+        <source>Alarm time %1</source>
+        <translation>Wektijd %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="165"/>
+        <source>Current time</source>
+        <translation>Huidige tijd</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="166"/>
+        <source>Rename the project</source>
+        <translation>Het project hernoemen</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="168"/>
+        <source>Setting: arrows step the digits, Return arms, Escape leaves</source>
+        <translation>Instellen: pijltjestoetsen wijzigen de cijfers, Enter zet de wekker, Escape stopt</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="170"/>
+        <source>Set the alarm time</source>
+        <translation>Wektijd instellen</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="184"/>
+        <source>alarm on, %1</source>
+        <translation>wekker aan, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="185"/>
+        <location filename="../../app/access.cpp" line="265"/>
+        <source>alarm off</source>
+        <translation>wekker uit</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="188"/>
+        <source>Timer %1, alarm %2</source>
+        <translation>Timer %1, wekker %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="189"/>
+        <source>Timer %1, alarm off</source>
+        <translation>Timer %1, wekker uit</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="200"/>
+        <source>Setting the alarm, %1</source>
+        <translation>Wekker instellen, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="202"/>
+        <source>Setting left, %1</source>
+        <translation>Instellen verlaten, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="209"/>
+        <source>Punch clock on, project %1</source>
+        <translation>Prikklok aan, project %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="210"/>
+        <source>Punch clock on</source>
+        <translation>Prikklok aan</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="212"/>
+        <source>Punch clock off, %1 added to project %2</source>
+        <translation>Prikklok uit, %1 bij project %2 opgeteld</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="215"/>
+        <source>Punch clock off, %1 added</source>
+        <translation>Prikklok uit, %1 opgeteld</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="248"/>
+        <source>alarm %1</source>
+        <translation>wekker %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="255"/>
+        <source>alarm %1 in %2</source>
+        <translation>wekker %1 over %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="269"/>
+        <source>punch clock on project %1</source>
+        <translation>prikklok aan voor project %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="270"/>
+        <source>punch clock on</source>
+        <translation>prikklok aan</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="272"/>
+        <source>project %1 selected</source>
+        <translation>project %1 gekozen</translation>
+    </message>
+</context>
+<context>
     <name>Alarm</name>
     <message>
         <location filename="../../alarm/alarmstate.cpp" line="62"/>

@@ -2,6 +2,258 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>Access</name>
+    <message>
+        <location filename="../../app/access.cpp" line="24"/>
+        <source>Hour tens up</source>
+        <translation>Aumentar as dezenas da hora</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="24"/>
+        <source>Hour up</source>
+        <translation>Aumentar a hora</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="25"/>
+        <source>Minute tens up</source>
+        <translation>Aumentar as dezenas do minuto</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="26"/>
+        <source>Minute up</source>
+        <translation>Aumentar o minuto</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="30"/>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../app/access.cpp" line="31"/>
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="34"/>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../app/access.cpp" line="35"/>
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="60"/>
+        <source>No countdown</source>
+        <translation>Sem contagem regressiva</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="61"/>
+        <source>Countdown %1</source>
+        <translation>Contagem regressiva %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="66"/>
+        <source>Project %1: no project</source>
+        <translation>Projeto %1: sem projeto</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="68"/>
+        <location filename="../../app/access.cpp" line="258"/>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="71"/>
+        <source>Project %1, %2</source>
+        <translation>Projeto %1, %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="72"/>
+        <source>Project %1: %2, %3</source>
+        <translation>Projeto %1: %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="76"/>
+        <source>Announcer off</source>
+        <translation>Aviso de intervalo desligado</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="77"/>
+        <source>Announcer every %1</source>
+        <translation>Aviso a cada %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="131"/>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="132"/>
+        <source>Maker&apos;s web page</source>
+        <translation>Página web do autor</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="133"/>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="134"/>
+        <source>Hide to tray</source>
+        <translation>Ocultar na bandeja</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="137"/>
+        <source>No time</source>
+        <translation>Sem hora</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="141"/>
+        <source>Project name</source>
+        <translation>Nome do projeto</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="142"/>
+        <source>Confirm name</source>
+        <translation>Confirmar o nome</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="145"/>
+        <location filename="../../app/access.cpp" line="211"/>
+        <source>Punch clock off</source>
+        <translation>Relógio de ponto desligado</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="146"/>
+        <source>Punch clock on, %1</source>
+        <translation>Relógio de ponto ligado, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="149"/>
+        <source>Timer %1</source>
+        <translation>Temporizador %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="153"/>
+        <source>Dial timer %1</source>
+        <translation>Temporizador do mostrador %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="156"/>
+        <source>Alarm time not set</source>
+        <translation>Hora do alarme não definida</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="157"/>
+        <source>Alarm time %1</source>
+        <translation>Hora do alarme %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="165"/>
+        <source>Current time</source>
+        <translation>Hora atual</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="166"/>
+        <source>Rename the project</source>
+        <translation>Renomear o projeto</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="168"/>
+        <source>Setting: arrows step the digits, Return arms, Escape leaves</source>
+        <translation>Ajuste: as setas mudam os dígitos, Enter ativa, Esc sai</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="170"/>
+        <source>Set the alarm time</source>
+        <translation>Definir a hora do alarme</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="184"/>
+        <source>alarm on, %1</source>
+        <translation>alarme ligado, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="185"/>
+        <location filename="../../app/access.cpp" line="265"/>
+        <source>alarm off</source>
+        <translation>alarme desligado</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="188"/>
+        <source>Timer %1, alarm %2</source>
+        <translation>Temporizador %1, alarme %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="189"/>
+        <source>Timer %1, alarm off</source>
+        <translation>Temporizador %1, alarme desligado</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="200"/>
+        <source>Setting the alarm, %1</source>
+        <translation>Ajustando o alarme, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="202"/>
+        <source>Setting left, %1</source>
+        <translation>Ajuste encerrado, %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="209"/>
+        <source>Punch clock on, project %1</source>
+        <translation>Relógio de ponto ligado, projeto %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="210"/>
+        <source>Punch clock on</source>
+        <translation>Relógio de ponto ligado</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="212"/>
+        <source>Punch clock off, %1 added to project %2</source>
+        <translation>Relógio de ponto desligado, %1 a mais no projeto %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="215"/>
+        <source>Punch clock off, %1 added</source>
+        <translation>Relógio de ponto desligado, %1 a mais</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="248"/>
+        <source>alarm %1</source>
+        <translation>alarme %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="255"/>
+        <source>alarm %1 in %2</source>
+        <translation>alarme %1 daqui a %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="269"/>
+        <source>punch clock on project %1</source>
+        <translation>relógio de ponto ligado no projeto %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="270"/>
+        <source>punch clock on</source>
+        <translation>relógio de ponto ligado</translation>
+    </message>
+    <message>
+        <location filename="../../app/access.cpp" line="272"/>
+        <source>project %1 selected</source>
+        <translation>projeto %1 selecionado</translation>
+    </message>
+</context>
+<context>
     <name>Alarm</name>
     <message>
         <location filename="../../alarm/alarmstate.cpp" line="62"/>
