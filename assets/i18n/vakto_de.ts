@@ -117,6 +117,7 @@
     </message>
     <message>
         <location filename="../../app/access.cpp" line="141"/>
+        <location filename="../../app/frmvakto.cpp" line="101"/>
         <source>Project name</source>
         <translation>Projektname</translation>
     </message>
@@ -251,6 +252,16 @@
         <location filename="../../app/access.cpp" line="272"/>
         <source>project %1 selected</source>
         <translation>Projekt %1 ausgewählt</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard.cpp" line="76"/>
+        <source>Rename cancelled</source>
+        <translation>Umbenennen abgebrochen</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard.cpp" line="92"/>
+        <source>Name kept: %1</source>
+        <translation>Name behalten: %1</translation>
     </message>
 </context>
 <context>

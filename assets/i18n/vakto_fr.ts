@@ -117,6 +117,7 @@
     </message>
     <message>
         <location filename="../../app/access.cpp" line="141"/>
+        <location filename="../../app/frmvakto.cpp" line="101"/>
         <source>Project name</source>
         <translation>Nom du projet</translation>
     </message>
@@ -251,6 +252,16 @@
         <location filename="../../app/access.cpp" line="272"/>
         <source>project %1 selected</source>
         <translation>projet %1 sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard.cpp" line="76"/>
+        <source>Rename cancelled</source>
+        <translation>Renommage annulé</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard.cpp" line="92"/>
+        <source>Name kept: %1</source>
+        <translation>Nom conservé : %1</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,7 @@
     </message>
     <message>
         <location filename="../../app/access.cpp" line="141"/>
+        <location filename="../../app/frmvakto.cpp" line="101"/>
         <source>Project name</source>
         <translation>Nome do projeto</translation>
     </message>
@@ -251,6 +252,16 @@
         <location filename="../../app/access.cpp" line="272"/>
         <source>project %1 selected</source>
         <translation>projeto %1 selecionado</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard.cpp" line="76"/>
+        <source>Rename cancelled</source>
+        <translation>Renomeação cancelada</translation>
+    </message>
+    <message>
+        <location filename="../../app/keyboard.cpp" line="92"/>
+        <source>Name kept: %1</source>
+        <translation>Nome mantido: %1</translation>
     </message>
 </context>
 <context>
