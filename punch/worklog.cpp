@@ -88,31 +88,33 @@ Fields Split(const char* line, int size) {
 bool ParseRow(const char* line, int size, WorkSession* s, QString* why) {
     const Fields f = Split(line, size);
     if (f.count != 5) {
-        *why = QStringLiteral("%1 fields instead of 5 (start, end, minutes, project, name)").arg(f.count);
+        *why = QCoreApplication::translate("WorkLog", "%1 fields instead of 5 (start, end, minutes, project, name)")
+                   .arg(f.count);
         return false;
     }
     if (!ParseWorkTime(f.p[0], f.n[0], &s->startUtc, &s->startOffset)) {
-        *why = QStringLiteral("the start \"%1\" is not a time like 2026-12-14T09:00:31+01:00")
+        *why = QCoreApplication::translate("WorkLog", "the start \"%1\" is not a time like 2026-12-14T09:00:31+01:00")
                    .arg(QString::fromUtf8(f.p[0], f.n[0]));
         return false;
     }
     if (!ParseWorkTime(f.p[1], f.n[1], &s->endUtc, &s->endOffset)) {
-        *why = QStringLiteral("the end \"%1\" is not a time like 2026-12-14T10:15:00+01:00")
+        *why = QCoreApplication::translate("WorkLog", "the end \"%1\" is not a time like 2026-12-14T10:15:00+01:00")
                    .arg(QString::fromUtf8(f.p[1], f.n[1]));
         return false;
     }
     if (s->endUtc < s->startUtc) {
-        *why = QStringLiteral("the session ends before it starts");
+        *why = QCoreApplication::translate("WorkLog", "the session ends before it starts");
         return false;
     }
     if (!ParseInt(f.p[2], f.n[2], WorkMinutesMax, &s->minutes)) {
-        *why = QStringLiteral("the minutes \"%1\" are not a whole number from 0 to %2")
+        *why = QCoreApplication::translate("WorkLog", "the minutes \"%1\" are not a whole number from 0 to %2")
                    .arg(QString::fromUtf8(f.p[2], f.n[2]))
                    .arg(WorkMinutesMax);
         return false;
     }
     if (!ParseInt(f.p[3], f.n[3], 12, &s->project) || s->project < 1) {
-        *why = QStringLiteral("the project \"%1\" is not a number from 1 to 12").arg(QString::fromUtf8(f.p[3], f.n[3]));
+        *why = QCoreApplication::translate("WorkLog", "the project \"%1\" is not a number from 1 to 12")
+                   .arg(QString::fromUtf8(f.p[3], f.n[3]));
         return false;
     }
     s->name = QString::fromUtf8(f.p[4], f.n[4]);
@@ -249,13 +251,15 @@ WorkLogRead ParseWorkLog(const QByteArray& bytes) {
         return r;
     }
     if (!bytes.startsWith(QByteArray(WorkLogHeader, headerSize - 1))) {
-        r.error = QStringLiteral("line 1: the header is not \"start, end, minutes, project, name\" separated by TABs");
+        r.error = QCoreApplication::translate(
+            "WorkLog", "line 1: the header is not \"start, end, minutes, project, name\" separated by TABs");
         return r;
     }
     qsizetype pos = bytes.indexOf('\n');
     const qsizetype headerEnd = pos + 1;
     if (headerEnd != headerSize && !(headerEnd == headerSize + 1 && data[headerEnd - 2] == '\r')) {
-        r.error = QStringLiteral("line 1: the header is not \"start, end, minutes, project, name\" separated by TABs");
+        r.error = QCoreApplication::translate(
+            "WorkLog", "line 1: the header is not \"start, end, minutes, project, name\" separated by TABs");
         return r;
     }
     r.sessions.reserve(std::size_t(size / 64));
@@ -279,7 +283,7 @@ WorkLogRead ParseWorkLog(const QByteArray& bytes) {
             break;
         }
         if (!parsed) {
-            r.error = QStringLiteral("line %1: %2").arg(line).arg(why);
+            r.error = QCoreApplication::translate("WorkLog", "line %1: %2").arg(line).arg(why);
             return r;
         }
         r.sessions.push_back(std::move(s));

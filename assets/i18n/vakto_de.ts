@@ -768,39 +768,80 @@
 <context>
     <name>WorkLog</name>
     <message>
-        <location filename="../../punch/worklog.cpp" line="154"/>
-        <location filename="../../punch/worklog.cpp" line="494"/>
+        <location filename="../../punch/worklog.cpp" line="91"/>
+        <source>%1 fields instead of 5 (start, end, minutes, project, name)</source>
+        <translation>%1 Felder statt 5 (Beginn, Ende, Minuten, Projekt, Name)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="96"/>
+        <source>the start &quot;%1&quot; is not a time like 2026-12-14T09:00:31+01:00</source>
+        <translation>der Beginn „%1“ ist keine Zeit wie 2026-12-14T09:00:31+01:00</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="101"/>
+        <source>the end &quot;%1&quot; is not a time like 2026-12-14T10:15:00+01:00</source>
+        <translation>das Ende „%1“ ist keine Zeit wie 2026-12-14T10:15:00+01:00</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="106"/>
+        <source>the session ends before it starts</source>
+        <translation>die Sitzung endet, bevor sie beginnt</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="110"/>
+        <source>the minutes &quot;%1&quot; are not a whole number from 0 to %2</source>
+        <translation>die Minuten „%1“ sind keine ganze Zahl von 0 bis %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="116"/>
+        <source>the project &quot;%1&quot; is not a number from 1 to 12</source>
+        <translation>das Projekt „%1“ ist keine Zahl von 1 bis 12</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="156"/>
+        <location filename="../../punch/worklog.cpp" line="498"/>
         <source>The work log could not be read at start-up, so it cannot be changed now.</source>
         <translation>Das Arbeitsprotokoll konnte beim Start nicht gelesen werden und kann daher jetzt nicht geändert werden.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="157"/>
+        <location filename="../../punch/worklog.cpp" line="159"/>
         <source>Choose a project from 1 to %1.</source>
         <translation>Wählen Sie ein Projekt von 1 bis %1.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="159"/>
+        <location filename="../../punch/worklog.cpp" line="161"/>
         <source>The session must end after it starts.</source>
         <translation>Die Sitzung muss nach ihrem Beginn enden.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="161"/>
+        <location filename="../../punch/worklog.cpp" line="163"/>
         <source>A session cannot be that long.</source>
         <translation>So lang kann eine Sitzung nicht sein.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="360"/>
+        <location filename="../../punch/worklog.cpp" line="254"/>
+        <location filename="../../punch/worklog.cpp" line="261"/>
+        <source>line 1: the header is not &quot;start, end, minutes, project, name&quot; separated by TABs</source>
+        <translation>Zeile 1: Die Kopfzeile ist nicht „start, end, minutes, project, name“, durch Tabulatoren getrennt</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="286"/>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="364"/>
         <source>%1: the work log cannot be read: %2. Vakto leaves it as it is and logs no sessions until it is started again; the project totals are kept as always.</source>
         <translation>%1: Das Arbeitsprotokoll kann nicht gelesen werden: %2. Vakto lässt es, wie es ist, und protokolliert keine Sitzungen, bis es neu gestartet wird; die Projektsummen werden wie immer geführt.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="368"/>
+        <location filename="../../punch/worklog.cpp" line="372"/>
         <source>%1: %2. Vakto leaves the work log as it is and logs no sessions until the file is mended and Vakto started again; the project totals are kept as always.</source>
         <translation>%1: %2. Vakto lässt das Arbeitsprotokoll, wie es ist, und protokolliert keine Sitzungen, bis die Datei repariert und Vakto neu gestartet ist; die Projektsummen werden wie immer geführt.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="464"/>
-        <location filename="../../punch/worklog.cpp" line="497"/>
+        <location filename="../../punch/worklog.cpp" line="468"/>
+        <location filename="../../punch/worklog.cpp" line="501"/>
         <source>That session is no longer in the log.</source>
         <translation>Diese Sitzung ist nicht mehr im Protokoll.</translation>
     </message>

@@ -768,39 +768,80 @@
 <context>
     <name>WorkLog</name>
     <message>
-        <location filename="../../punch/worklog.cpp" line="154"/>
-        <location filename="../../punch/worklog.cpp" line="494"/>
+        <location filename="../../punch/worklog.cpp" line="91"/>
+        <source>%1 fields instead of 5 (start, end, minutes, project, name)</source>
+        <translation>%1 campos en lugar de 5 (inicio, fin, minutos, proyecto, nombre)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="96"/>
+        <source>the start &quot;%1&quot; is not a time like 2026-12-14T09:00:31+01:00</source>
+        <translation>el inicio «%1» no es una hora como 2026-12-14T09:00:31+01:00</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="101"/>
+        <source>the end &quot;%1&quot; is not a time like 2026-12-14T10:15:00+01:00</source>
+        <translation>el fin «%1» no es una hora como 2026-12-14T10:15:00+01:00</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="106"/>
+        <source>the session ends before it starts</source>
+        <translation>la sesión termina antes de empezar</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="110"/>
+        <source>the minutes &quot;%1&quot; are not a whole number from 0 to %2</source>
+        <translation>los minutos «%1» no son un número entero del 0 al %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="116"/>
+        <source>the project &quot;%1&quot; is not a number from 1 to 12</source>
+        <translation>el proyecto «%1» no es un número del 1 al 12</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="156"/>
+        <location filename="../../punch/worklog.cpp" line="498"/>
         <source>The work log could not be read at start-up, so it cannot be changed now.</source>
         <translation>El registro de trabajo no se pudo leer al iniciar, así que ahora no se puede cambiar.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="157"/>
+        <location filename="../../punch/worklog.cpp" line="159"/>
         <source>Choose a project from 1 to %1.</source>
         <translation>Elija un proyecto del 1 al %1.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="159"/>
+        <location filename="../../punch/worklog.cpp" line="161"/>
         <source>The session must end after it starts.</source>
         <translation>La sesión debe terminar después de empezar.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="161"/>
+        <location filename="../../punch/worklog.cpp" line="163"/>
         <source>A session cannot be that long.</source>
         <translation>Una sesión no puede ser tan larga.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="360"/>
+        <location filename="../../punch/worklog.cpp" line="254"/>
+        <location filename="../../punch/worklog.cpp" line="261"/>
+        <source>line 1: the header is not &quot;start, end, minutes, project, name&quot; separated by TABs</source>
+        <translation>línea 1: la cabecera no es «start, end, minutes, project, name» separados por tabuladores</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="286"/>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="364"/>
         <source>%1: the work log cannot be read: %2. Vakto leaves it as it is and logs no sessions until it is started again; the project totals are kept as always.</source>
         <translation>%1: no se puede leer el registro de trabajo: %2. Vakto lo deja como está y no registra sesiones hasta que se inicie de nuevo; los totales de los proyectos se llevan como siempre.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="368"/>
+        <location filename="../../punch/worklog.cpp" line="372"/>
         <source>%1: %2. Vakto leaves the work log as it is and logs no sessions until the file is mended and Vakto started again; the project totals are kept as always.</source>
         <translation>%1: %2. Vakto deja el registro de trabajo como está y no registra sesiones hasta que se repare el archivo y se inicie Vakto de nuevo; los totales de los proyectos se llevan como siempre.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="464"/>
-        <location filename="../../punch/worklog.cpp" line="497"/>
+        <location filename="../../punch/worklog.cpp" line="468"/>
+        <location filename="../../punch/worklog.cpp" line="501"/>
         <source>That session is no longer in the log.</source>
         <translation>Esa sesión ya no está en el registro.</translation>
     </message>

@@ -768,39 +768,80 @@
 <context>
     <name>WorkLog</name>
     <message>
-        <location filename="../../punch/worklog.cpp" line="154"/>
-        <location filename="../../punch/worklog.cpp" line="494"/>
+        <location filename="../../punch/worklog.cpp" line="91"/>
+        <source>%1 fields instead of 5 (start, end, minutes, project, name)</source>
+        <translation>%1 champs au lieu de 5 (début, fin, minutes, projet, nom)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="96"/>
+        <source>the start &quot;%1&quot; is not a time like 2026-12-14T09:00:31+01:00</source>
+        <translation>le début « %1 » n’est pas une heure comme 2026-12-14T09:00:31+01:00</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="101"/>
+        <source>the end &quot;%1&quot; is not a time like 2026-12-14T10:15:00+01:00</source>
+        <translation>la fin « %1 » n’est pas une heure comme 2026-12-14T10:15:00+01:00</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="106"/>
+        <source>the session ends before it starts</source>
+        <translation>la session se termine avant de commencer</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="110"/>
+        <source>the minutes &quot;%1&quot; are not a whole number from 0 to %2</source>
+        <translation>les minutes « %1 » ne sont pas un nombre entier de 0 à %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="116"/>
+        <source>the project &quot;%1&quot; is not a number from 1 to 12</source>
+        <translation>le projet « %1 » n’est pas un nombre de 1 à 12</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="156"/>
+        <location filename="../../punch/worklog.cpp" line="498"/>
         <source>The work log could not be read at start-up, so it cannot be changed now.</source>
         <translation>Le journal de travail n’a pas pu être lu au démarrage, il ne peut donc pas être modifié maintenant.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="157"/>
+        <location filename="../../punch/worklog.cpp" line="159"/>
         <source>Choose a project from 1 to %1.</source>
         <translation>Choisissez un projet de 1 à %1.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="159"/>
+        <location filename="../../punch/worklog.cpp" line="161"/>
         <source>The session must end after it starts.</source>
         <translation>La session doit se terminer après son début.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="161"/>
+        <location filename="../../punch/worklog.cpp" line="163"/>
         <source>A session cannot be that long.</source>
         <translation>Une session ne peut pas être aussi longue.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="360"/>
+        <location filename="../../punch/worklog.cpp" line="254"/>
+        <location filename="../../punch/worklog.cpp" line="261"/>
+        <source>line 1: the header is not &quot;start, end, minutes, project, name&quot; separated by TABs</source>
+        <translation>ligne 1 : l’en-tête n’est pas « start, end, minutes, project, name » séparés par des tabulations</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="286"/>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="364"/>
         <source>%1: the work log cannot be read: %2. Vakto leaves it as it is and logs no sessions until it is started again; the project totals are kept as always.</source>
         <translation>%1 : impossible de lire le journal de travail : %2. Vakto le laisse tel quel et n’enregistre aucune session jusqu’à son prochain démarrage ; les totaux des projets sont tenus comme toujours.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="368"/>
+        <location filename="../../punch/worklog.cpp" line="372"/>
         <source>%1: %2. Vakto leaves the work log as it is and logs no sessions until the file is mended and Vakto started again; the project totals are kept as always.</source>
         <translation>%1 : %2. Vakto laisse le journal de travail tel quel et n’enregistre aucune session tant que le fichier n’est pas réparé et Vakto redémarré ; les totaux des projets sont tenus comme toujours.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="464"/>
-        <location filename="../../punch/worklog.cpp" line="497"/>
+        <location filename="../../punch/worklog.cpp" line="468"/>
+        <location filename="../../punch/worklog.cpp" line="501"/>
         <source>That session is no longer in the log.</source>
         <translation>Cette session n’est plus dans le journal.</translation>
     </message>

@@ -768,39 +768,80 @@
 <context>
     <name>WorkLog</name>
     <message>
-        <location filename="../../punch/worklog.cpp" line="154"/>
-        <location filename="../../punch/worklog.cpp" line="494"/>
+        <location filename="../../punch/worklog.cpp" line="91"/>
+        <source>%1 fields instead of 5 (start, end, minutes, project, name)</source>
+        <translation>%1 velden in plaats van 5 (begin, einde, minuten, project, naam)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="96"/>
+        <source>the start &quot;%1&quot; is not a time like 2026-12-14T09:00:31+01:00</source>
+        <translation>het begin "%1" is geen tijd zoals 2026-12-14T09:00:31+01:00</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="101"/>
+        <source>the end &quot;%1&quot; is not a time like 2026-12-14T10:15:00+01:00</source>
+        <translation>het einde "%1" is geen tijd zoals 2026-12-14T10:15:00+01:00</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="106"/>
+        <source>the session ends before it starts</source>
+        <translation>de sessie eindigt voordat ze begint</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="110"/>
+        <source>the minutes &quot;%1&quot; are not a whole number from 0 to %2</source>
+        <translation>de minuten "%1" zijn geen geheel getal van 0 tot en met %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="116"/>
+        <source>the project &quot;%1&quot; is not a number from 1 to 12</source>
+        <translation>het project "%1" is geen getal van 1 tot en met 12</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="156"/>
+        <location filename="../../punch/worklog.cpp" line="498"/>
         <source>The work log could not be read at start-up, so it cannot be changed now.</source>
         <translation>Het werklogboek kon bij het starten niet worden gelezen en kan nu dus niet worden gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="157"/>
+        <location filename="../../punch/worklog.cpp" line="159"/>
         <source>Choose a project from 1 to %1.</source>
         <translation>Kies een project van 1 tot en met %1.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="159"/>
+        <location filename="../../punch/worklog.cpp" line="161"/>
         <source>The session must end after it starts.</source>
         <translation>De sessie moet eindigen nadat ze begint.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="161"/>
+        <location filename="../../punch/worklog.cpp" line="163"/>
         <source>A session cannot be that long.</source>
         <translation>Zo lang kan een sessie niet zijn.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="360"/>
+        <location filename="../../punch/worklog.cpp" line="254"/>
+        <location filename="../../punch/worklog.cpp" line="261"/>
+        <source>line 1: the header is not &quot;start, end, minutes, project, name&quot; separated by TABs</source>
+        <translation>regel 1: de kopregel is niet "start, end, minutes, project, name", gescheiden door tabs</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="286"/>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="364"/>
         <source>%1: the work log cannot be read: %2. Vakto leaves it as it is and logs no sessions until it is started again; the project totals are kept as always.</source>
         <translation>%1: het werklogboek kan niet worden gelezen: %2. Vakto laat het zoals het is en legt geen sessies vast tot het opnieuw wordt gestart; de projecttotalen worden zoals altijd bijgehouden.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="368"/>
+        <location filename="../../punch/worklog.cpp" line="372"/>
         <source>%1: %2. Vakto leaves the work log as it is and logs no sessions until the file is mended and Vakto started again; the project totals are kept as always.</source>
         <translation>%1: %2. Vakto laat het werklogboek zoals het is en legt geen sessies vast tot het bestand is hersteld en Vakto opnieuw is gestart; de projecttotalen worden zoals altijd bijgehouden.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="464"/>
-        <location filename="../../punch/worklog.cpp" line="497"/>
+        <location filename="../../punch/worklog.cpp" line="468"/>
+        <location filename="../../punch/worklog.cpp" line="501"/>
         <source>That session is no longer in the log.</source>
         <translation>Die sessie staat niet meer in het logboek.</translation>
     </message>

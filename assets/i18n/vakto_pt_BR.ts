@@ -768,39 +768,80 @@
 <context>
     <name>WorkLog</name>
     <message>
-        <location filename="../../punch/worklog.cpp" line="154"/>
-        <location filename="../../punch/worklog.cpp" line="494"/>
+        <location filename="../../punch/worklog.cpp" line="91"/>
+        <source>%1 fields instead of 5 (start, end, minutes, project, name)</source>
+        <translation>%1 campos em vez de 5 (início, fim, minutos, projeto, nome)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="96"/>
+        <source>the start &quot;%1&quot; is not a time like 2026-12-14T09:00:31+01:00</source>
+        <translation>o início "%1" não é um horário como 2026-12-14T09:00:31+01:00</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="101"/>
+        <source>the end &quot;%1&quot; is not a time like 2026-12-14T10:15:00+01:00</source>
+        <translation>o fim "%1" não é um horário como 2026-12-14T10:15:00+01:00</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="106"/>
+        <source>the session ends before it starts</source>
+        <translation>a sessão termina antes de começar</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="110"/>
+        <source>the minutes &quot;%1&quot; are not a whole number from 0 to %2</source>
+        <translation>os minutos "%1" não são um número inteiro de 0 a %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="116"/>
+        <source>the project &quot;%1&quot; is not a number from 1 to 12</source>
+        <translation>o projeto "%1" não é um número de 1 a 12</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="156"/>
+        <location filename="../../punch/worklog.cpp" line="498"/>
         <source>The work log could not be read at start-up, so it cannot be changed now.</source>
         <translation>Não foi possível ler o registro de trabalho ao iniciar, então ele não pode ser alterado agora.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="157"/>
+        <location filename="../../punch/worklog.cpp" line="159"/>
         <source>Choose a project from 1 to %1.</source>
         <translation>Escolha um projeto de 1 a %1.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="159"/>
+        <location filename="../../punch/worklog.cpp" line="161"/>
         <source>The session must end after it starts.</source>
         <translation>A sessão deve terminar depois de começar.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="161"/>
+        <location filename="../../punch/worklog.cpp" line="163"/>
         <source>A session cannot be that long.</source>
         <translation>Uma sessão não pode ser tão longa.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="360"/>
+        <location filename="../../punch/worklog.cpp" line="254"/>
+        <location filename="../../punch/worklog.cpp" line="261"/>
+        <source>line 1: the header is not &quot;start, end, minutes, project, name&quot; separated by TABs</source>
+        <translation>linha 1: o cabeçalho não é "start, end, minutes, project, name" separados por tabulações</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="286"/>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/worklog.cpp" line="364"/>
         <source>%1: the work log cannot be read: %2. Vakto leaves it as it is and logs no sessions until it is started again; the project totals are kept as always.</source>
         <translation>%1: não é possível ler o registro de trabalho: %2. O Vakto o deixa como está e não registra sessões até ser iniciado de novo; os totais dos projetos continuam sendo mantidos como sempre.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="368"/>
+        <location filename="../../punch/worklog.cpp" line="372"/>
         <source>%1: %2. Vakto leaves the work log as it is and logs no sessions until the file is mended and Vakto started again; the project totals are kept as always.</source>
         <translation>%1: %2. O Vakto deixa o registro de trabalho como está e não registra sessões até que o arquivo seja corrigido e o Vakto iniciado de novo; os totais dos projetos continuam sendo mantidos como sempre.</translation>
     </message>
     <message>
-        <location filename="../../punch/worklog.cpp" line="464"/>
-        <location filename="../../punch/worklog.cpp" line="497"/>
+        <location filename="../../punch/worklog.cpp" line="468"/>
+        <location filename="../../punch/worklog.cpp" line="501"/>
         <source>That session is no longer in the log.</source>
         <translation>Essa sessão não está mais no registro.</translation>
     </message>
