@@ -637,6 +637,16 @@
         <source>%1 was changed by another program while Vakto ran. That version is kept as %2; %1 holds Vakto&apos;s projects again. Vakto keeps the %3 newest of these copies and deletes older ones.</source>
         <translation>%1 wurde von einem anderen Programm geändert, während Vakto lief. Diese Fassung wird als %2 aufbewahrt; %1 enthält wieder die Projekte von Vakto. Vakto behält die %3 neuesten dieser Kopien und löscht ältere.</translation>
     </message>
+    <message>
+        <location filename="../../punch/durablefile.cpp" line="52"/>
+        <source>only %1 of %2 bytes could be written (%3)</source>
+        <translation>nur %1 von %2 Bytes konnten geschrieben werden (%3)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/durablefile.cpp" line="95"/>
+        <source>the folder %1 cannot be made: %2</source>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Punch</name>

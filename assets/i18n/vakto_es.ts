@@ -637,6 +637,16 @@
         <source>%1 was changed by another program while Vakto ran. That version is kept as %2; %1 holds Vakto&apos;s projects again. Vakto keeps the %3 newest of these copies and deletes older ones.</source>
         <translation>Otro programa modificó %1 mientras Vakto se ejecutaba. Esa versión se conserva como %2; %1 vuelve a contener los proyectos de Vakto. Vakto conserva las %3 copias más recientes y borra las más antiguas.</translation>
     </message>
+    <message>
+        <location filename="../../punch/durablefile.cpp" line="52"/>
+        <source>only %1 of %2 bytes could be written (%3)</source>
+        <translation>solo se pudieron escribir %1 de %2 bytes (%3)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/durablefile.cpp" line="95"/>
+        <source>the folder %1 cannot be made: %2</source>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Punch</name>

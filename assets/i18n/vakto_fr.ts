@@ -637,6 +637,16 @@
         <source>%1 was changed by another program while Vakto ran. That version is kept as %2; %1 holds Vakto&apos;s projects again. Vakto keeps the %3 newest of these copies and deletes older ones.</source>
         <translation>%1 a été modifié par un autre programme pendant que Vakto tournait. Cette version est conservée sous %2 ; %1 contient de nouveau les projets de Vakto. Vakto garde les %3 copies les plus récentes et supprime les plus anciennes.</translation>
     </message>
+    <message>
+        <location filename="../../punch/durablefile.cpp" line="52"/>
+        <source>only %1 of %2 bytes could be written (%3)</source>
+        <translation>seuls %1 octets sur %2 ont pu être écrits (%3)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/durablefile.cpp" line="95"/>
+        <source>the folder %1 cannot be made: %2</source>
+        <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>Punch</name>

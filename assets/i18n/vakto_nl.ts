@@ -637,6 +637,16 @@
         <source>%1 was changed by another program while Vakto ran. That version is kept as %2; %1 holds Vakto&apos;s projects again. Vakto keeps the %3 newest of these copies and deletes older ones.</source>
         <translation>%1 is door een ander programma gewijzigd terwijl Vakto draaide. Die versie is bewaard als %2; %1 bevat weer de projecten van Vakto. Vakto bewaart de %3 nieuwste van deze kopieën en verwijdert oudere.</translation>
     </message>
+    <message>
+        <location filename="../../punch/durablefile.cpp" line="52"/>
+        <source>only %1 of %2 bytes could be written (%3)</source>
+        <translation>slechts %1 van %2 bytes konden worden geschreven (%3)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/durablefile.cpp" line="95"/>
+        <source>the folder %1 cannot be made: %2</source>
+        <translation>de map %1 kan niet worden aangemaakt: %2</translation>
+    </message>
 </context>
 <context>
     <name>Punch</name>

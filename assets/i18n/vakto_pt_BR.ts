@@ -637,6 +637,16 @@
         <source>%1 was changed by another program while Vakto ran. That version is kept as %2; %1 holds Vakto&apos;s projects again. Vakto keeps the %3 newest of these copies and deletes older ones.</source>
         <translation>%1 foi alterado por outro programa enquanto o Vakto estava em execução. Essa versão foi mantida como %2; %1 contém de novo os projetos do Vakto. O Vakto mantém as %3 cópias mais recentes e exclui as mais antigas.</translation>
     </message>
+    <message>
+        <location filename="../../punch/durablefile.cpp" line="52"/>
+        <source>only %1 of %2 bytes could be written (%3)</source>
+        <translation>apenas %1 de %2 bytes puderam ser gravados (%3)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/durablefile.cpp" line="95"/>
+        <source>the folder %1 cannot be made: %2</source>
+        <translation>não é possível criar a pasta %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Punch</name>
