@@ -647,6 +647,57 @@
         <source>the folder %1 cannot be made: %2</source>
         <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
     </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="19"/>
+        <source>number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="19"/>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="20"/>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="62"/>
+        <source>is not a number</source>
+        <translation>ist keine Zahl</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="71"/>
+        <location filename="../../punch/ledgerformat.cpp" line="83"/>
+        <source>is outside -32768 to 32767</source>
+        <translation>liegt außerhalb von -32768 bis 32767</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="183"/>
+        <source>the file is UTF-16 text (%1); Vakto reads UTF-8 or Windows-1252: save the file in one of those encodings</source>
+        <translation>die Datei ist UTF-16-Text (%1); Vakto liest UTF-8 oder Windows-1252: Speichern Sie die Datei in einer dieser Kodierungen</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="205"/>
+        <source>fewer than four fields (%1 found)</source>
+        <translation>weniger als vier Felder (%1 gefunden)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="215"/>
+        <source>the %1 field &quot;%2&quot; %3</source>
+        <translation>das Feld %1 („%2“) %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="235"/>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="244"/>
+        <source>no project line (a line of number, hours, minutes and name, separated by TABs)</source>
+        <translation>keine Projektzeile (eine Zeile aus Nummer, Stunden, Minuten und Name, durch Tabulatoren getrennt)</translation>
+    </message>
 </context>
 <context>
     <name>Punch</name>

@@ -647,6 +647,57 @@
         <source>the folder %1 cannot be made: %2</source>
         <translation>no se puede crear la carpeta %1: %2</translation>
     </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="19"/>
+        <source>number</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="19"/>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="20"/>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="62"/>
+        <source>is not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="71"/>
+        <location filename="../../punch/ledgerformat.cpp" line="83"/>
+        <source>is outside -32768 to 32767</source>
+        <translation>está fuera del intervalo de -32768 a 32767</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="183"/>
+        <source>the file is UTF-16 text (%1); Vakto reads UTF-8 or Windows-1252: save the file in one of those encodings</source>
+        <translation>el archivo es texto UTF-16 (%1); Vakto lee UTF-8 o Windows-1252: guarde el archivo en una de esas codificaciones</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="205"/>
+        <source>fewer than four fields (%1 found)</source>
+        <translation>menos de cuatro campos (%1 encontrados)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="215"/>
+        <source>the %1 field &quot;%2&quot; %3</source>
+        <translation>el campo %1 («%2») %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="235"/>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="244"/>
+        <source>no project line (a line of number, hours, minutes and name, separated by TABs)</source>
+        <translation>ninguna línea de proyecto (una línea con número, horas, minutos y nombre, separados por tabuladores)</translation>
+    </message>
 </context>
 <context>
     <name>Punch</name>

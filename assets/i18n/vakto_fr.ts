@@ -647,6 +647,57 @@
         <source>the folder %1 cannot be made: %2</source>
         <translation>impossible de créer le dossier %1 : %2</translation>
     </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="19"/>
+        <source>number</source>
+        <translation>numéro</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="19"/>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="20"/>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="62"/>
+        <source>is not a number</source>
+        <translation>n’est pas un nombre</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="71"/>
+        <location filename="../../punch/ledgerformat.cpp" line="83"/>
+        <source>is outside -32768 to 32767</source>
+        <translation>est hors de l’intervalle de -32768 à 32767</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="183"/>
+        <source>the file is UTF-16 text (%1); Vakto reads UTF-8 or Windows-1252: save the file in one of those encodings</source>
+        <translation>le fichier est du texte UTF-16 (%1) ; Vakto lit l’UTF-8 ou le Windows-1252 : enregistrez le fichier dans l’un de ces encodages</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="205"/>
+        <source>fewer than four fields (%1 found)</source>
+        <translation>moins de quatre champs (%1 trouvés)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="215"/>
+        <source>the %1 field &quot;%2&quot; %3</source>
+        <translation>le champ %1 (« %2 ») %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="235"/>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="244"/>
+        <source>no project line (a line of number, hours, minutes and name, separated by TABs)</source>
+        <translation>aucune ligne de projet (une ligne avec numéro, heures, minutes et nom, séparés par des tabulations)</translation>
+    </message>
 </context>
 <context>
     <name>Punch</name>

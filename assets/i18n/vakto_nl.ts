@@ -647,6 +647,57 @@
         <source>the folder %1 cannot be made: %2</source>
         <translation>de map %1 kan niet worden aangemaakt: %2</translation>
     </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="19"/>
+        <source>number</source>
+        <translation>nummer</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="19"/>
+        <source>hours</source>
+        <translation>uren</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="20"/>
+        <source>minutes</source>
+        <translation>minuten</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="62"/>
+        <source>is not a number</source>
+        <translation>is geen getal</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="71"/>
+        <location filename="../../punch/ledgerformat.cpp" line="83"/>
+        <source>is outside -32768 to 32767</source>
+        <translation>ligt buiten -32768 tot en met 32767</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="183"/>
+        <source>the file is UTF-16 text (%1); Vakto reads UTF-8 or Windows-1252: save the file in one of those encodings</source>
+        <translation>het bestand is UTF-16-tekst (%1); Vakto leest UTF-8 of Windows-1252: sla het bestand op in een van die coderingen</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="205"/>
+        <source>fewer than four fields (%1 found)</source>
+        <translation>minder dan vier velden (%1 gevonden)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="215"/>
+        <source>the %1 field &quot;%2&quot; %3</source>
+        <translation>het veld %1 ("%2") %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="235"/>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="244"/>
+        <source>no project line (a line of number, hours, minutes and name, separated by TABs)</source>
+        <translation>geen projectregel (een regel met nummer, uren, minuten en naam, gescheiden door tabs)</translation>
+    </message>
 </context>
 <context>
     <name>Punch</name>

@@ -647,6 +647,57 @@
         <source>the folder %1 cannot be made: %2</source>
         <translation>não é possível criar a pasta %1: %2</translation>
     </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="19"/>
+        <source>number</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="19"/>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="20"/>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="62"/>
+        <source>is not a number</source>
+        <translation>não é um número</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="71"/>
+        <location filename="../../punch/ledgerformat.cpp" line="83"/>
+        <source>is outside -32768 to 32767</source>
+        <translation>está fora do intervalo de -32768 a 32767</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="183"/>
+        <source>the file is UTF-16 text (%1); Vakto reads UTF-8 or Windows-1252: save the file in one of those encodings</source>
+        <translation>o arquivo é texto UTF-16 (%1); o Vakto lê UTF-8 ou Windows-1252: salve o arquivo em uma dessas codificações</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="205"/>
+        <source>fewer than four fields (%1 found)</source>
+        <translation>menos de quatro campos (%1 encontrados)</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="215"/>
+        <source>the %1 field &quot;%2&quot; %3</source>
+        <translation>o campo %1 ("%2") %3</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="235"/>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../punch/ledgerformat.cpp" line="244"/>
+        <source>no project line (a line of number, hours, minutes and name, separated by TABs)</source>
+        <translation>nenhuma linha de projeto (uma linha com número, horas, minutos e nome, separados por tabulações)</translation>
+    </message>
 </context>
 <context>
     <name>Punch</name>
