@@ -447,7 +447,7 @@ QString WriteWorkLogBeforeLedger(Vakto& v) {
     const bool isNew = !QFileInfo::exists(path);
     const QString why = WriteDurably(path, w.open ? w.closedBytes + FormatWorkRow(w.current) : w.closedBytes);
     w.lastError = why;
-    if (!why.isEmpty()) return QStringLiteral("%1 cannot be written: %2").arg(FileName(v), why);
+    if (!why.isEmpty()) return QCoreApplication::translate("WorkLog", "%1 cannot be written: %2").arg(FileName(v), why);
     if (isNew) {
         // Born with the ledger's permissions, as private as the ledger is.
         struct stat st {};

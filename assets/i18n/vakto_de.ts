@@ -901,6 +901,11 @@
         <translation>%1: %2. Vakto lässt das Arbeitsprotokoll, wie es ist, und protokolliert keine Sitzungen, bis die Datei repariert und Vakto neu gestartet ist; die Projektsummen werden wie immer geführt.</translation>
     </message>
     <message>
+        <location filename="../../punch/worklog.cpp" line="450"/>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
         <location filename="../../punch/worklog.cpp" line="468"/>
         <location filename="../../punch/worklog.cpp" line="501"/>
         <source>That session is no longer in the log.</source>

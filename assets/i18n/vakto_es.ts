@@ -901,6 +901,11 @@
         <translation>%1: %2. Vakto deja el registro de trabajo como está y no registra sesiones hasta que se repare el archivo y se inicie Vakto de nuevo; los totales de los proyectos se llevan como siempre.</translation>
     </message>
     <message>
+        <location filename="../../punch/worklog.cpp" line="450"/>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
         <location filename="../../punch/worklog.cpp" line="468"/>
         <location filename="../../punch/worklog.cpp" line="501"/>
         <source>That session is no longer in the log.</source>

@@ -901,6 +901,11 @@
         <translation>%1 : %2. Vakto laisse le journal de travail tel quel et n’enregistre aucune session tant que le fichier n’est pas réparé et Vakto redémarré ; les totaux des projets sont tenus comme toujours.</translation>
     </message>
     <message>
+        <location filename="../../punch/worklog.cpp" line="450"/>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
         <location filename="../../punch/worklog.cpp" line="468"/>
         <location filename="../../punch/worklog.cpp" line="501"/>
         <source>That session is no longer in the log.</source>

@@ -901,6 +901,11 @@
         <translation>%1: %2. Vakto laat het werklogboek zoals het is en legt geen sessies vast tot het bestand is hersteld en Vakto opnieuw is gestart; de projecttotalen worden zoals altijd bijgehouden.</translation>
     </message>
     <message>
+        <location filename="../../punch/worklog.cpp" line="450"/>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
         <location filename="../../punch/worklog.cpp" line="468"/>
         <location filename="../../punch/worklog.cpp" line="501"/>
         <source>That session is no longer in the log.</source>

@@ -901,6 +901,11 @@
         <translation>%1: %2. O Vakto deixa o registro de trabalho como está e não registra sessões até que o arquivo seja corrigido e o Vakto iniciado de novo; os totais dos projetos continuam sendo mantidos como sempre.</translation>
     </message>
     <message>
+        <location filename="../../punch/worklog.cpp" line="450"/>
+        <source>%1 cannot be written: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
         <location filename="../../punch/worklog.cpp" line="468"/>
         <location filename="../../punch/worklog.cpp" line="501"/>
         <source>That session is no longer in the log.</source>
