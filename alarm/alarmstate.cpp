@@ -7,6 +7,8 @@
 #include "tray/icons.h"
 #include "tray/systray.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int DoneLeft = 40, DoneTop = 96, DoneWidth = 105, DoneHeight = 25;
@@ -57,13 +59,14 @@ void SoundAlarm(Vakto& v, Ring ring) {
 
 QString AlarmWindowName(const Vakto& v) {
     const QString at = RowTime(v.alarmWin.imgTime);
-    if (at.isEmpty()) return QStringLiteral("Alarm");
+    if (at.isEmpty()) return QCoreApplication::translate("Alarm", "Alarm");
     // The announcer's chime comes often: the time alone, which is all it tells.
-    return v.alarmWin.chime ? at : QStringLiteral("Alarm ") + at;
+    return v.alarmWin.chime ? at : QCoreApplication::translate("Alarm", "Alarm %1").arg(at);
 }
 
 QString RingDescription(Ring ring) {
-    return ring == Ring::Announcer ? QStringLiteral("Interval announcer") : QStringLiteral("Timer or alarm");
+    return ring == Ring::Announcer ? QCoreApplication::translate("Alarm", "Interval announcer")
+                                   : QCoreApplication::translate("Alarm", "Timer or alarm");
 }
 
 void PlaySound(Vakto& v, const QString& name, std::int16_t flags, Ring ring) {
@@ -109,16 +112,17 @@ void AlarmMatch(Vakto& v, std::int64_t nowKey, std::int64_t gapFrom, std::int64_
 RingNotice RingNoticeFor(const Vakto& v, bool late) {
     RingNotice n;
     const std::int16_t minutes = v.alarm.timerMinutes;
+    // The English singular has its own text: English has no catalogue to pick a plural form from.
     if (minutes == 1)
-        n.summary = QStringLiteral("Timer of 1 minute");
+        n.summary = QCoreApplication::translate("Alarm", "Timer of 1 minute");
     else if (minutes > 1)
-        n.summary = QStringLiteral("Timer of %1 minutes").arg(minutes);
+        n.summary = QCoreApplication::translate("Alarm", "Timer of %n minutes", nullptr, minutes);
     else
-        n.summary = QStringLiteral("Alarm");
+        n.summary = QCoreApplication::translate("Alarm", "Alarm");
     const QString rang = v.curTime().left(5);
     const QString due = v.alarm.alarmTime.left(5);
-    n.body = late && due != rang ? QStringLiteral("Due at %1, rang at %2").arg(due, rang)
-                                 : QStringLiteral("Rang at %1").arg(rang);
+    n.body = late && due != rang ? QCoreApplication::translate("Alarm", "Due at %1, rang at %2").arg(due, rang)
+                                 : QCoreApplication::translate("Alarm", "Rang at %1").arg(rang);
     // The tray menu's own words for the same thing.
     n.showAction = QString(v.depot.mnuTray[mnuShow].caption).remove(QLatin1Char('&'));
     return n;
@@ -137,7 +141,7 @@ void BuildAlarmWindowModel(AlarmWindowModel& m) {
     m.cmdDone.name = "cmdDone";
     m.cmdDone.parent = Container::Alarm;
     m.cmdDone.rect = QRect(DoneLeft, DoneTop, DoneWidth, DoneHeight);
-    m.cmdDone.text = QStringLiteral("Done");
+    m.cmdDone.text = QCoreApplication::translate("Alarm", "Done");
     m.open = false;
     m.closeCountdown = 0;
 }

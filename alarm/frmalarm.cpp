@@ -28,7 +28,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 FrmAlarm::FrmAlarm(ShellHub& shell) : QDialog(nullptr), m_shell(shell) {
     Vakto& v = shell.vakto();
     setObjectName(QStringLiteral("frmAlarm"));
-    setWindowTitle(QStringLiteral("Alarm"));
+    setWindowTitle(tr("Alarm"));
     setWindowIcon(shell.pixmaps().icon(QStringLiteral("alarmwindow")));
     setModal(false);
     // A ring must not take the keyboard from whatever the user is typing into: shown without
@@ -39,7 +39,7 @@ FrmAlarm::FrmAlarm(ShellHub& shell) : QDialog(nullptr), m_shell(shell) {
     setFixedSize(182, 129);
     setSizeGripEnabled(false);
 
-    m_frame = new QGroupBox(QStringLiteral("Alarm"), this);
+    m_frame = new QGroupBox(tr("Alarm"), this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
     m_frame->setGeometry(16, 8, 153, 97);
     m_frame->setFocusPolicy(Qt::NoFocus);

@@ -7,6 +7,7 @@
 #include "digits/digits.h"
 #include "punch/punch.h"
 
+#include <QCoreApplication>
 #include <QTime>
 #include <cstring>
 
@@ -20,13 +21,18 @@ const char* const PresetIds[10] = {"preset0", "preset1", "preset2", "preset3", "
 const char* const HotSpotIds[12] = {"hotspot0", "hotspot1", "hotspot2", "hotspot3", "hotspot4",  "hotspot5",
                                     "hotspot6", "hotspot7", "hotspot8", "hotspot9", "hotspot10", "hotspot11"};
 const char* const ArrowIds[4] = {"arrow0", "arrow1", "arrow2", "arrow3"};
-const char* const ArrowNames[4] = {"Hour tens up", "Hour up", "Minute tens up", "Minute up"};
+const char* const ArrowNames[4] = {QT_TRANSLATE_NOOP("Access", "Hour tens up"), QT_TRANSLATE_NOOP("Access", "Hour up"),
+                                   QT_TRANSLATE_NOOP("Access", "Minute tens up"),
+                                   QT_TRANSLATE_NOOP("Access", "Minute up")};
 
-QString Count(int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
+// The English singulars have their own texts: English has no catalogue to pick a plural form from.
 QString Minutes(int n) {
-    return Count(n, "minute", "minutes");
+    return n == 1 ? QCoreApplication::translate("Access", "1 minute")
+                  : QCoreApplication::translate("Access", "%n minutes", nullptr, n);
+}
+QString Hours(int n) {
+    return n == 1 ? QCoreApplication::translate("Access", "1 hour")
+                  : QCoreApplication::translate("Access", "%n hours", nullptr, n);
 }
 
 bool Is(const AccessItem& it, const char* id) {
@@ -51,23 +57,24 @@ QString CountdownText(const Vakto& v) {
     const Element& units = v.main.imgSet[1];
     if (tens.pic.strip != Strip::imgSet || units.pic.strip != Strip::imgSet || tens.pic.index == DigitBlank ||
         units.pic.index == DigitBlank)
-        return QStringLiteral("No countdown");
-    return QStringLiteral("Countdown ") + Minutes(tens.pic.index * 10 + units.pic.index);
+        return QCoreApplication::translate("Access", "No countdown");
+    return QCoreApplication::translate("Access", "Countdown %1").arg(Minutes(tens.pic.index * 10 + units.pic.index));
 }
 
 QString ProjectText(const Vakto& v, int k) {
-    if (k > static_cast<int>(v.punch.projects.size())) return QStringLiteral("Project %1: no project").arg(k);
+    if (k > static_cast<int>(v.punch.projects.size()))
+        return QCoreApplication::translate("Access", "Project %1: no project").arg(k);
     const ProjectRec& r = v.punch.projects[static_cast<std::size_t>(k - 1)];
-    const QString time = Count(r.hours, "hour", "hours") + QLatin1Char(' ') + Minutes(r.minutes);
+    const QString time = QCoreApplication::translate("Access", "%1 %2").arg(Hours(r.hours), Minutes(r.minutes));
     // A project still under its given name says it once.
     if (r.name.isEmpty() || r.name == QStringLiteral("Project %1").arg(k))
-        return QStringLiteral("Project %1, %2").arg(k).arg(time);
-    return QStringLiteral("Project %1: %2, %3").arg(k).arg(r.name, time);
+        return QCoreApplication::translate("Access", "Project %1, %2").arg(k).arg(time);
+    return QCoreApplication::translate("Access", "Project %1: %2, %3").arg(k).arg(r.name, time);
 }
 
 QString AnnouncerText(std::int16_t every) {
-    if (every <= 0) return QStringLiteral("Announcer off");
-    return QStringLiteral("Announcer every ") + Minutes(every);
+    if (every <= 0) return QCoreApplication::translate("Access", "Announcer off");
+    return QCoreApplication::translate("Access", "Announcer every %1").arg(Minutes(every));
 }
 
 } // namespace
@@ -121,41 +128,46 @@ int AccessIndex(const Vakto& v, const char* id) {
 
 QString AccessName(const Vakto& v, int item) {
     const AccessItem& it = v.access.items[static_cast<std::size_t>(item)];
-    if (Is(it, "alarmHeader") || Is(it, "alarmCentre")) return QStringLiteral("Alarm");
-    if (Is(it, "link")) return QStringLiteral("Maker's web page");
-    if (Is(it, "quit")) return QStringLiteral("Quit");
-    if (Is(it, "hide")) return QStringLiteral("Hide to tray");
+    if (Is(it, "alarmHeader") || Is(it, "alarmCentre")) return QCoreApplication::translate("Access", "Alarm");
+    if (Is(it, "link")) return QCoreApplication::translate("Access", "Maker's web page");
+    if (Is(it, "quit")) return QCoreApplication::translate("Access", "Quit");
+    if (Is(it, "hide")) return QCoreApplication::translate("Access", "Hide to tray");
     if (Is(it, "time")) {
         const QString t = RowTime(v.main.imgTime);
-        return t.isEmpty() ? QStringLiteral("No time") : t;
+        return t.isEmpty() ? QCoreApplication::translate("Access", "No time") : t;
     }
     if (Prefixed(it, "project")) return ProjectText(v, Number(it));
     if (Is(it, "description")) return v.main.lblDescription.text;
-    if (Is(it, "editor")) return QStringLiteral("Project name");
-    if (Is(it, "confirm")) return QStringLiteral("Confirm name");
+    if (Is(it, "editor")) return QCoreApplication::translate("Access", "Project name");
+    if (Is(it, "confirm")) return QCoreApplication::translate("Access", "Confirm name");
     if (Is(it, "punch")) {
         const std::int16_t m = v.punch.punchMinutes;
-        return m == PunchOff ? QStringLiteral("Punch clock off") : QStringLiteral("Punch clock on, ") + Minutes(m);
+        return m == PunchOff ? QCoreApplication::translate("Access", "Punch clock off")
+                             : QCoreApplication::translate("Access", "Punch clock on, %1").arg(Minutes(m));
     }
-    if (Prefixed(it, "preset")) return QStringLiteral("Timer ") + Minutes(PresetMinutes[Number(it)]);
+    if (Prefixed(it, "preset"))
+        return QCoreApplication::translate("Access", "Timer %1").arg(Minutes(PresetMinutes[Number(it)]));
     if (Is(it, "announcer")) return AnnouncerText(v.alarm.announceEvery);
     if (Is(it, "countdown")) return CountdownText(v);
-    if (Prefixed(it, "hotspot")) return QStringLiteral("Dial timer ") + Minutes(5 * Number(it));
+    if (Prefixed(it, "hotspot"))
+        return QCoreApplication::translate("Access", "Dial timer %1").arg(Minutes(5 * Number(it)));
     if (Is(it, "alarm")) {
         const QString t = RowTime(v.main.imgAlarm);
-        return QStringLiteral("Alarm time ") + (t.isEmpty() ? QStringLiteral("not set") : t);
+        return t.isEmpty() ? QCoreApplication::translate("Access", "Alarm time not set")
+                           : QCoreApplication::translate("Access", "Alarm time %1").arg(t);
     }
-    if (Prefixed(it, "arrow")) return QLatin1String(ArrowNames[Number(it)]);
+    if (Prefixed(it, "arrow")) return QCoreApplication::translate("Access", ArrowNames[Number(it)]);
     return QString();
 }
 
 QString AccessDescription(const Vakto& v, int item) {
     const AccessItem& it = v.access.items[static_cast<std::size_t>(item)];
-    if (Is(it, "time")) return QStringLiteral("Current time");
-    if (Is(it, "description")) return QStringLiteral("Rename the project");
+    if (Is(it, "time")) return QCoreApplication::translate("Access", "Current time");
+    if (Is(it, "description")) return QCoreApplication::translate("Access", "Rename the project");
     if (Is(it, "alarm"))
-        return v.alarm.alarmSet != 0 ? QStringLiteral("Setting: arrows step the digits, Return arms, Escape leaves")
-                                     : QStringLiteral("Set the alarm time");
+        return v.alarm.alarmSet != 0 ? QCoreApplication::translate(
+                                           "Access", "Setting: arrows step the digits, Return arms, Escape leaves")
+                                     : QCoreApplication::translate("Access", "Set the alarm time");
     if (Is(it, "link")) return MakerAddress(v);
     return QString();
 }
@@ -169,11 +181,12 @@ QString AccessResult(const Vakto& v, int item, const AccessBefore& before) {
     const AccessItem& it = v.access.items[static_cast<std::size_t>(item)];
     const QString alarm = RowTime(v.main.imgAlarm);
     const bool on = v.alarm.alarmOff == 0 && !alarm.isEmpty();
-    const QString state = on ? QStringLiteral("alarm on, ") + alarm : QStringLiteral("alarm off");
+    const QString state = on ? QCoreApplication::translate("Access", "alarm on, %1").arg(alarm)
+                             : QCoreApplication::translate("Access", "alarm off");
     if (Prefixed(it, "preset") || Prefixed(it, "hotspot")) {
         const int minutes = Prefixed(it, "preset") ? PresetMinutes[Number(it)] : 5 * Number(it);
-        return QStringLiteral("Timer ") + Minutes(minutes) + QStringLiteral(", ") +
-               (on ? QStringLiteral("alarm ") + alarm : state);
+        return on ? QCoreApplication::translate("Access", "Timer %1, alarm %2").arg(Minutes(minutes), alarm)
+                  : QCoreApplication::translate("Access", "Timer %1, alarm off").arg(Minutes(minutes));
     }
     if (Is(it, "alarmHeader") || Is(it, "alarmCentre")) {
         QString s = state;
@@ -183,20 +196,23 @@ QString AccessResult(const Vakto& v, int item, const AccessBefore& before) {
     const bool setting = v.alarm.alarmSet != 0;
     if (Is(it, "alarm") || Prefixed(it, "arrow")) {
         // In setting mode the digits show the time being edited, which is what an arrow changed.
-        if (setting && !before.setting) return QStringLiteral("Setting the alarm, ") + alarm;
+        if (setting && !before.setting)
+            return QCoreApplication::translate("Access", "Setting the alarm, %1").arg(alarm);
         if (setting) return alarm;
-        if (before.setting) return QStringLiteral("Setting left, ") + state;
+        if (before.setting) return QCoreApplication::translate("Access", "Setting left, %1").arg(state);
         return QString();
     }
     if (Is(it, "announcer")) return AnnouncerText(v.alarm.announceEvery);
     const int k = v.punch.currentProject;
     if (Is(it, "punch")) {
-        const QString project = k > 0 ? QStringLiteral(" project %1").arg(k) : QString();
         if (v.punch.punchMinutes != PunchOff)
-            return QStringLiteral("Punch clock on") + (k > 0 ? QLatin1Char(',') + project : QString());
-        if (before.punch == PunchOff) return QStringLiteral("Punch clock off");
-        return QStringLiteral("Punch clock off, ") + Minutes(before.punch) + QStringLiteral(" added") +
-               (k > 0 ? QStringLiteral(" to") + project : QString());
+            return k > 0 ? QCoreApplication::translate("Access", "Punch clock on, project %1").arg(k)
+                         : QCoreApplication::translate("Access", "Punch clock on");
+        if (before.punch == PunchOff) return QCoreApplication::translate("Access", "Punch clock off");
+        return k > 0 ? QCoreApplication::translate("Access", "Punch clock off, %1 added to project %2")
+                           .arg(Minutes(before.punch))
+                           .arg(k)
+                     : QCoreApplication::translate("Access", "Punch clock off, %1 added").arg(Minutes(before.punch));
     }
     if (Prefixed(it, "project")) return ProjectText(v, Number(it));
     return QString();
@@ -229,28 +245,31 @@ QString AccessSummary(const Vakto& v) {
     if (!now.isEmpty()) parts << now;
     const QString alarm = RowTime(v.main.imgAlarm);
     if (v.alarm.alarmOff == 0 && !alarm.isEmpty()) {
-        QString s = QStringLiteral("alarm ") + alarm;
+        QString s = QCoreApplication::translate("Access", "alarm %1").arg(alarm);
         // Whole minutes on the clock's face, as a glance at both times would tell; an alarm for a
         // time already past today is tomorrow's.
         const QTime at = QTime::fromString(alarm, QStringLiteral("hh:mm"));
         const QTime clock = QTime::fromString(v.curTime().left(5), QStringLiteral("hh:mm"));
         if (at.isValid() && clock.isValid()) {
             const int m = ((at.hour() * 60 + at.minute() - clock.hour() * 60 - clock.minute()) % 1440 + 1440) % 1440;
+            const QString alarmIn = QCoreApplication::translate("Access", "alarm %1 in %2");
             if (m >= 60)
-                s += QStringLiteral(" in ") + Count(m / 60, "hour", "hours") +
-                     (m % 60 ? QLatin1Char(' ') + Minutes(m % 60) : QString());
+                s = alarmIn.arg(
+                    alarm, m % 60 ? QCoreApplication::translate("Access", "%1 %2").arg(Hours(m / 60), Minutes(m % 60))
+                                  : Hours(m / 60));
             else if (m > 0)
-                s += QStringLiteral(" in ") + Minutes(m);
+                s = alarmIn.arg(alarm, Minutes(m));
         }
         parts << s;
     } else {
-        parts << QStringLiteral("alarm off");
+        parts << QCoreApplication::translate("Access", "alarm off");
     }
     const int k = v.punch.currentProject;
     if (v.punch.punchMinutes != PunchOff)
-        parts << (k > 0 ? QStringLiteral("punch clock on project %1").arg(k) : QStringLiteral("punch clock on"));
+        parts << (k > 0 ? QCoreApplication::translate("Access", "punch clock on project %1").arg(k)
+                        : QCoreApplication::translate("Access", "punch clock on"));
     else if (k > 0)
-        parts << QStringLiteral("project %1 selected").arg(k);
+        parts << QCoreApplication::translate("Access", "project %1 selected").arg(k);
     return parts.join(QStringLiteral(", "));
 }
 

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -97,7 +98,7 @@ QLineEdit* FrmVakto::descriptionEditor() {
         m_edit->setFont(f);
         m_edit->setTextMargins(0, 0, 0, 0);
         m_edit->hide();
-        m_edit->setAccessibleName(QStringLiteral("Project name"));
+        m_edit->setAccessibleName(QCoreApplication::translate("Access", "Project name"));
         m_edit->setValidator(new NameValidator(m_edit));
         m_edit->installEventFilter(this);
         connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& t) { m_v.main.txtDescription.text = t; });

@@ -7,6 +7,7 @@
 #include "punch/punch.h"
 #include "tray/traymenu.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 
@@ -72,7 +73,7 @@ bool KeyPress(Vakto& v, Key key) {
         if (EditorHasFocus(v)) {
             CancelDescription(v);
             v.access.focus = AccessIndex(v, "description");
-            v.access.say = QStringLiteral("Rename cancelled");
+            v.access.say = QCoreApplication::translate("Access", "Rename cancelled");
         } else if (setting) {
             CancelSettingMode(v);
             FocusDigitsIfArrowHidden(v);
@@ -88,8 +89,8 @@ bool KeyPress(Vakto& v, Key key) {
                 v.access.focus = AccessIndex(v, "description");
                 const int k = v.punch.currentProject;
                 if (k > 0 && k <= static_cast<int>(v.punch.projects.size()))
-                    v.access.say =
-                        QStringLiteral("Name kept: ") + v.punch.projects[static_cast<std::size_t>(k - 1)].name;
+                    v.access.say = QCoreApplication::translate("Access", "Name kept: %1")
+                                       .arg(v.punch.projects[static_cast<std::size_t>(k - 1)].name);
             }
             break;
         }

@@ -7,6 +7,8 @@
 #include "model/depot.h"
 #include "tray/traymenu.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void Init(Element& e, const char* name, int index, Container parent, QRect rect, PicRef pic, bool visible = true) {
@@ -136,20 +138,25 @@ void BuildMainModel(Vakto& v) {
 }
 
 void BuildDepotMenu(DepotModel& d) {
-    auto item = [&d](MenuIndex i, const char* name, const char* caption) {
+    // In the user's language from here on: the catalogue is installed before the model is built.
+    // One context for the whole menu, so that its accelerators can be kept unique per language.
+    const auto translated = [](const char* text) { return QCoreApplication::translate("TrayMenu", text); };
+    d.imgTrayIconTag = {translated(QT_TRANSLATE_NOOP("TrayMenu", "Alarm ON")),
+                        translated(QT_TRANSLATE_NOOP("TrayMenu", "Alarm OFF"))};
+    auto item = [&](MenuIndex i, const char* name, const char* caption) {
         d.mnuTray[i].name = name;
-        d.mnuTray[i].caption = QString::fromUtf8(caption);
-        d.mnuTray[i].separator = caption[0] == '-' && caption[1] == 0;
+        d.mnuTray[i].separator = caption == nullptr;
+        d.mnuTray[i].caption = caption ? translated(caption) : QStringLiteral("-");
     };
-    item(mnuOnOff, "mnuOnOff", "Alarm ON");
-    item(mnuState0, "mnuState0", "Alarm &ON");
-    item(mnuState1, "mnuState1", "Alarm O&FF");
-    item(mnuTray1, "mnuTray1", "-");
-    item(mnuShow, "mnuShow", "&Show Vakto");
-    item(mnuWorkLog, "mnuWorkLog", "Work &log");
-    item(mnuAbout, "mnuAbout", "&About");
-    item(mnuTray2, "mnuTray2", "-");
-    item(mnuExit, "mnuExit", "E&xit");
+    item(mnuOnOff, "mnuOnOff", QT_TRANSLATE_NOOP("TrayMenu", "Alarm ON"));
+    item(mnuState0, "mnuState0", QT_TRANSLATE_NOOP("TrayMenu", "Alarm &ON"));
+    item(mnuState1, "mnuState1", QT_TRANSLATE_NOOP("TrayMenu", "Alarm O&FF"));
+    item(mnuTray1, "mnuTray1", nullptr);
+    item(mnuShow, "mnuShow", QT_TRANSLATE_NOOP("TrayMenu", "&Show Vakto"));
+    item(mnuWorkLog, "mnuWorkLog", QT_TRANSLATE_NOOP("TrayMenu", "Work &log"));
+    item(mnuAbout, "mnuAbout", QT_TRANSLATE_NOOP("TrayMenu", "&About"));
+    item(mnuTray2, "mnuTray2", nullptr);
+    item(mnuExit, "mnuExit", QT_TRANSLATE_NOOP("TrayMenu", "E&xit"));
     for (MenuIndex i : {mnuState0, mnuState1}) {
         d.mnuTray[i].visible = false;
         d.mnuTray[i].enabled = false;

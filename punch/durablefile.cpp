@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "punch/durablefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +49,7 @@ QString WriteDurably(const QString& reached, const QByteArray& bytes, const std:
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             // A short write (disk full, size limit) shows as a failed second call.
-            return fail(QStringLiteral("only %1 of %2 bytes could be written (%3)")
+            return fail(QCoreApplication::translate("Ledger", "only %1 of %2 bytes could be written (%3)")
                             .arg(done)
                             .arg(bytes.size())
                             .arg(Errno(n < 0 ? errno : ENOSPC)));
@@ -91,6 +92,7 @@ QString MakePrivateFolder(const QString& path) {
         if (!why.isEmpty()) return why;
     }
     if (::mkdir(QFile::encodeName(clean).constData(), 0700) != 0 && errno != EEXIST)
-        return QStringLiteral("the folder %1 cannot be made: %2").arg(QDir::toNativeSeparators(clean), Errno(errno));
+        return QCoreApplication::translate("Ledger", "the folder %1 cannot be made: %2")
+            .arg(QDir::toNativeSeparators(clean), Errno(errno));
     return QString();
 }

@@ -6,6 +6,7 @@
 #include "punch/punch.h"
 #include "punch/worklog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,8 @@ bool SeedLedger(Vakto& v) {
         const QString name = QDir::toNativeSeparators(from);
         QFile f(from);
         if (!f.open(QIODevice::ReadOnly)) {
-            Fail(v, QStringLiteral("%1: the supplied project file cannot be opened: %2").arg(name, f.errorString()));
+            Fail(v, QCoreApplication::translate("Ledger", "%1: the supplied project file cannot be opened: %2")
+                        .arg(name, f.errorString()));
             return false;
         }
         bytes = f.readAll();
@@ -42,7 +44,8 @@ bool SeedLedger(Vakto& v) {
     }
     const QString why = WriteDurably(LedgerPath(v), bytes);
     if (!why.isEmpty()) {
-        Fail(v, QStringLiteral("%1: the project file cannot be created: %2").arg(FileName(v), why));
+        Fail(v,
+             QCoreApplication::translate("Ledger", "%1: the project file cannot be created: %2").arg(FileName(v), why));
         return false;
     }
     return true;
@@ -64,11 +67,12 @@ bool LoadProjects(Vakto& v) {
     if (v.app.seedLedger && !QFileInfo::exists(LedgerPath(v)) && !SeedLedger(v)) return false;
     QFile f(LedgerPath(v));
     if (!f.exists()) {
-        Fail(v, QStringLiteral("%1: the project file does not exist").arg(FileName(v)));
+        Fail(v, QCoreApplication::translate("Ledger", "%1: the project file does not exist").arg(FileName(v)));
         return false;
     }
     if (!f.open(QIODevice::ReadOnly)) {
-        Fail(v, QStringLiteral("%1: the project file cannot be opened: %2").arg(FileName(v), f.errorString()));
+        Fail(v, QCoreApplication::translate("Ledger", "%1: the project file cannot be opened: %2")
+                    .arg(FileName(v), f.errorString()));
         return false;
     }
     // Looked at before reading: a change made while reading then shows at the first save.
@@ -76,7 +80,8 @@ bool LoadProjects(Vakto& v) {
     mark.known = ReadFileMark(LedgerPath(v), &mark);
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        Fail(v, QStringLiteral("%1: the project file cannot be read: %2").arg(FileName(v), f.errorString()));
+        Fail(v, QCoreApplication::translate("Ledger", "%1: the project file cannot be read: %2")
+                    .arg(FileName(v), f.errorString()));
         return false;
     }
     LedgerRead r = ParseLedger(bytes);
@@ -90,11 +95,13 @@ bool LoadProjects(Vakto& v) {
             lines << QString::number(r.cleanedLines[i]);
         if (r.cleanedLines.size() > 5) lines << QStringLiteral("%1 more").arg(r.cleanedLines.size() - 5);
         const QString last = lines.takeLast();
-        const QString where = lines.isEmpty() ? QStringLiteral("the project name on line %1 holds").arg(last)
-                                              : QStringLiteral("the project names on lines %1 and %2 hold")
-                                                    .arg(lines.join(QStringLiteral(", ")), last);
-        v.ports.dialogs.warn(QStringLiteral("%1: %2 control characters (such as NUL), which no name may hold. Vakto "
-                                            "shows each as a space and writes it so at the next save.")
+        const QString where = lines.isEmpty()
+                                  ? QCoreApplication::translate("Ledger", "the project name on line %1 holds").arg(last)
+                                  : QCoreApplication::translate("Ledger", "the project names on lines %1 and %2 hold")
+                                        .arg(lines.join(QStringLiteral(", ")), last);
+        v.ports.dialogs.warn(QCoreApplication::translate(
+                                 "Ledger", "%1: %2 control characters (such as NUL), which no name may hold. Vakto "
+                                           "shows each as a space and writes it so at the next save.")
                                  .arg(FileName(v), where));
     }
     v.punch.projects = std::move(r.projects);
@@ -109,9 +116,9 @@ bool LoadProjects(Vakto& v) {
 namespace {
 QString UnsavedText(const Vakto& v) {
     const int n = v.punch.unsavedMinutes;
-    if (n == 0) return QStringLiteral("The file does not hold the latest change yet.");
-    return n == 1 ? QStringLiteral("1 punched minute is not on disk yet.")
-                  : QStringLiteral("%1 punched minutes are not on disk yet.").arg(n);
+    if (n == 0) return QCoreApplication::translate("Ledger", "The file does not hold the latest change yet.");
+    return n == 1 ? QCoreApplication::translate("Ledger", "1 punched minute is not on disk yet.")
+                  : QCoreApplication::translate("Ledger", "%n punched minutes are not on disk yet.", nullptr, int(n));
 }
 
 // Writes the ledger. A failure is reported once (file and fault) and ends nothing: the records stay
@@ -146,8 +153,9 @@ bool WriteProjects(Vakto& v, const std::vector<ProjectRec>& projects) {
         // While quitting, the quit's own report says it all.
         if (!v.punch.saveFailing && v.app.quitPass == 0) {
             v.punch.saveFailing = true;
-            v.ports.dialogs.warn(QStringLiteral("%1: the project file cannot be written: %2. Vakto keeps the projects "
-                                                "and tries again every minute. %3")
+            v.ports.dialogs.warn(QCoreApplication::translate(
+                                     "Ledger", "%1: the project file cannot be written: %2. Vakto keeps the projects "
+                                               "and tries again every minute. %3")
                                      .arg(FileName(v), why, UnsavedText(v)));
         }
         return false;
@@ -201,7 +209,7 @@ void SaveAtFullMinute(Vakto& v, int counted) {
 bool SaveProjectsAtQuit(Vakto& v) {
     if (SaveProjects(v)) return true;
     if (!v.app.ended)
-        Fail(v, QStringLiteral("%1: the project file cannot be written: %2. %3")
+        Fail(v, QCoreApplication::translate("Ledger", "%1: the project file cannot be written: %2. %3")
                     .arg(FileName(v), v.punch.lastSaveError, UnsavedText(v)));
     return false;
 }

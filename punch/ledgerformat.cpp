@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "punch/ledgerformat.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -15,7 +16,8 @@ constexpr char16_t Cp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-const char* const FieldNames[3] = {"number", "hours", "minutes"};
+const char* const FieldNames[3] = {QT_TRANSLATE_NOOP("Ledger", "number"), QT_TRANSLATE_NOOP("Ledger", "hours"),
+                                   QT_TRANSLATE_NOOP("Ledger", "minutes")};
 
 bool IsAsciiDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -57,7 +59,7 @@ bool ParseNumber(const QString& field, std::int16_t* out, QString* why) {
         fracDigits = s.mid(fracStart, pos - fracStart);
     }
     if (pos != s.size() || (intDigits.isEmpty() && fracDigits.isEmpty())) {
-        *why = QStringLiteral("is not a number");
+        *why = QCoreApplication::translate("Ledger", "is not a number");
         return false;
     }
     int lead = 0;
@@ -66,7 +68,7 @@ bool ParseNumber(const QString& field, std::int16_t* out, QString* why) {
     const QString significant = intDigits.mid(lead);
     // Six or more significant digits are out of range whatever the fraction.
     if (significant.size() > 5) {
-        *why = QStringLiteral("is outside -32768 to 32767");
+        *why = QCoreApplication::translate("Ledger", "is outside -32768 to 32767");
         return false;
     }
     long value = significant.isEmpty() ? 0 : significant.toLong();
@@ -78,7 +80,7 @@ bool ParseNumber(const QString& field, std::int16_t* out, QString* why) {
     }
     if (negative) value = -value;
     if (value < -32768 || value > 32767) {
-        *why = QStringLiteral("is outside -32768 to 32767");
+        *why = QCoreApplication::translate("Ledger", "is outside -32768 to 32767");
         return false;
     }
     *out = static_cast<std::int16_t>(value);
@@ -178,8 +180,9 @@ namespace {
 QString DecodeLedger(const QByteArray& bytes, bool* legacy, QString* why) {
     *legacy = false;
     if (const char* order = Utf16Order(bytes)) {
-        *why = QStringLiteral("the file is UTF-16 text (%1); Vakto reads UTF-8 or Windows-1252: save the file in one "
-                              "of those encodings")
+        *why = QCoreApplication::translate(
+                   "Ledger", "the file is UTF-16 text (%1); Vakto reads UTF-8 or Windows-1252: save the file in one "
+                             "of those encodings")
                    .arg(QLatin1String(order));
         return QString();
     }
@@ -199,7 +202,7 @@ bool ParseRecordLine(QString s, ProjectRec* rec, QString* why) {
         s.replace(QLatin1String("\t\t"), QLatin1String("\t"));
     const QStringList fields = s.split(QLatin1Char('\t'));
     if (fields.size() < 4) {
-        *why = QStringLiteral("fewer than four fields (%1 found)").arg(fields.size());
+        *why = QCoreApplication::translate("Ledger", "fewer than four fields (%1 found)").arg(fields.size());
         return false;
     }
     std::int16_t* targets[3] = {&rec->number, &rec->hours, &rec->minutes};
@@ -209,7 +212,8 @@ bool ParseRecordLine(QString s, ProjectRec* rec, QString* why) {
         field.replace(QLatin1Char('_'), QLatin1Char('0'));
         QString fault;
         if (!ParseNumber(field, targets[i], &fault)) {
-            *why = QStringLiteral("the %1 field \"%2\" %3").arg(QLatin1String(FieldNames[i]), fields[i], fault);
+            *why = QCoreApplication::translate("Ledger", "the %1 field \"%2\" %3")
+                       .arg(QCoreApplication::translate("Ledger", FieldNames[i]), fields[i], fault);
             return false;
         }
     }
@@ -228,7 +232,7 @@ LedgerRead ParseLedger(const QByteArray& bytes) {
         ProjectRec rec;
         QString why;
         if (!ParseRecordLine(line.text, &rec, &why)) {
-            r.error = QStringLiteral("line %1: ").arg(line.number) + why;
+            r.error = QCoreApplication::translate("Ledger", "line %1: %2").arg(line.number).arg(why);
             return r;
         }
         // A control in a name (a NUL pasted by an older version) would be written back and may make
@@ -237,7 +241,8 @@ LedgerRead ParseLedger(const QByteArray& bytes) {
         r.projects.push_back(rec);
     }
     if (r.projects.empty()) {
-        r.error = QStringLiteral("no project line (a line of number, hours, minutes and name, separated by TABs)");
+        r.error = QCoreApplication::translate(
+            "Ledger", "no project line (a line of number, hours, minutes and name, separated by TABs)");
         return r;
     }
     r.ok = true;

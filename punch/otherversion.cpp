@@ -5,6 +5,7 @@
 #include "punch/ledger.h"
 #include "punch/ledgerformat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,7 +93,8 @@ QString KeepOtherVersionOf(const QString& path, LedgerFileMark& m, const std::fu
     const QString why = WriteDurably(copy, theirs);
     // Not kept, so not overwritten: the save fails and is tried again later.
     if (!why.isEmpty())
-        return QStringLiteral("it was changed by another program and that version cannot be kept as %1: %2")
+        return QCoreApplication::translate(
+                   "Ledger", "it was changed by another program and that version cannot be kept as %1: %2")
             .arg(QDir::toNativeSeparators(copy), why);
     const QStringList all = KeptVersions(path);
     for (int i = KeptVersionsMax; i < all.size(); ++i)
@@ -110,8 +112,9 @@ QString KeepOtherVersion(Vakto& v) {
     // One box however often it happens: a sync tool at odds with Vakto would pile one up a minute.
     v.ports.dialogs.warnLatest(
         QStringLiteral("ledger changed"),
-        QStringLiteral("%1 was changed by another program while Vakto ran. That version is kept as %2; %1 holds "
-                       "Vakto's projects again. Vakto keeps the %3 newest of these copies and deletes older ones.")
+        QCoreApplication::translate(
+            "Ledger", "%1 was changed by another program while Vakto ran. That version is kept as %2; %1 holds "
+                      "Vakto's projects again. Vakto keeps the %3 newest of these copies and deletes older ones.")
             .arg(QDir::toNativeSeparators(LedgerPath(v)), QDir::toNativeSeparators(kept))
             .arg(KeptVersionsMax));
     return QString();

@@ -4,6 +4,7 @@
 #include "punch/ledger.h"
 #include "punch/worklog.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -31,9 +32,9 @@ void AdjustPunch(Vakto& v, std::int16_t n) {
             SetPic(v.main.imgPunch, Strip::imgPunch, 1);
             ShowPunchMinutes(v);
         } else if (n == 1) {
-            v.ports.dialogs.message(QStringLiteral("Punchin is off, so why increase?"));
+            v.ports.dialogs.message(QCoreApplication::translate("Punch", "Punchin is off, so why increase?"));
         } else if (n == PunchOff) {
-            v.ports.dialogs.message(QStringLiteral("Punchin is already off, so why off?"));
+            v.ports.dialogs.message(QCoreApplication::translate("Punch", "Punchin is already off, so why off?"));
         }
         return;
     }
@@ -87,9 +88,10 @@ void ProjectButtonPress(Vakto& v, int k) {
     if (v.punch.punchMinutes != PunchOff || k < 1 || k > 12) return;
     if (k > static_cast<int>(v.punch.projects.size())) {
         // A short ledger: the button has no project behind it, so it neither selects nor clears.
-        v.ports.dialogs.message(QStringLiteral("Project button %1 has no project: vakto.dat holds only %2.")
-                                    .arg(k)
-                                    .arg(v.punch.projects.size()));
+        v.ports.dialogs.message(
+            QCoreApplication::translate("Punch", "Project button %1 has no project: vakto.dat holds only %2.")
+                .arg(k)
+                .arg(v.punch.projects.size()));
         return;
     }
     MainModel& w = v.main;
@@ -122,7 +124,8 @@ void CommitDescription(Vakto& v) {
     ProjectRec* rec = SelectedRecord(v);
     if (!rec) {
         // The selection was cleared while the editor was open: keep the typed name for a later commit.
-        v.ports.dialogs.message(QStringLiteral("Select a project first; the name stays in the editor."));
+        v.ports.dialogs.message(
+            QCoreApplication::translate("Punch", "Select a project first; the name stays in the editor."));
         return;
     }
     const QString name = SanitiseName(v.main.txtDescription.text);

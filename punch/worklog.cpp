@@ -18,10 +18,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("WorkLog", text);
-}
-
 // Days since 1970-01-01 of a proleptic Gregorian date, and back (H. Hinnant's algorithms).
 std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
     y -= m <= 2;
@@ -92,31 +88,33 @@ Fields Split(const char* line, int size) {
 bool ParseRow(const char* line, int size, WorkSession* s, QString* why) {
     const Fields f = Split(line, size);
     if (f.count != 5) {
-        *why = QStringLiteral("%1 fields instead of 5 (start, end, minutes, project, name)").arg(f.count);
+        *why = QCoreApplication::translate("WorkLog", "%1 fields instead of 5 (start, end, minutes, project, name)")
+                   .arg(f.count);
         return false;
     }
     if (!ParseWorkTime(f.p[0], f.n[0], &s->startUtc, &s->startOffset)) {
-        *why = QStringLiteral("the start \"%1\" is not a time like 2026-12-14T09:00:31+01:00")
+        *why = QCoreApplication::translate("WorkLog", "the start \"%1\" is not a time like 2026-12-14T09:00:31+01:00")
                    .arg(QString::fromUtf8(f.p[0], f.n[0]));
         return false;
     }
     if (!ParseWorkTime(f.p[1], f.n[1], &s->endUtc, &s->endOffset)) {
-        *why = QStringLiteral("the end \"%1\" is not a time like 2026-12-14T10:15:00+01:00")
+        *why = QCoreApplication::translate("WorkLog", "the end \"%1\" is not a time like 2026-12-14T10:15:00+01:00")
                    .arg(QString::fromUtf8(f.p[1], f.n[1]));
         return false;
     }
     if (s->endUtc < s->startUtc) {
-        *why = QStringLiteral("the session ends before it starts");
+        *why = QCoreApplication::translate("WorkLog", "the session ends before it starts");
         return false;
     }
     if (!ParseInt(f.p[2], f.n[2], WorkMinutesMax, &s->minutes)) {
-        *why = QStringLiteral("the minutes \"%1\" are not a whole number from 0 to %2")
+        *why = QCoreApplication::translate("WorkLog", "the minutes \"%1\" are not a whole number from 0 to %2")
                    .arg(QString::fromUtf8(f.p[2], f.n[2]))
                    .arg(WorkMinutesMax);
         return false;
     }
     if (!ParseInt(f.p[3], f.n[3], 12, &s->project) || s->project < 1) {
-        *why = QStringLiteral("the project \"%1\" is not a number from 1 to 12").arg(QString::fromUtf8(f.p[3], f.n[3]));
+        *why = QCoreApplication::translate("WorkLog", "the project \"%1\" is not a number from 1 to 12")
+                   .arg(QString::fromUtf8(f.p[3], f.n[3]));
         return false;
     }
     s->name = QString::fromUtf8(f.p[4], f.n[4]);
@@ -154,11 +152,15 @@ bool CountsToward(const Vakto& v, const WorkSession& s) {
 }
 
 QString CheckSession(const Vakto& v, const WorkSession& s) {
-    if (!v.worklog.enabled) return Tr("The work log could not be read at start-up, so it cannot be changed now.");
+    if (!v.worklog.enabled)
+        return QCoreApplication::translate("WorkLog",
+                                           "The work log could not be read at start-up, so it cannot be changed now.");
     if (s.project < 1 || s.project > std::min<int>(12, int(v.punch.projects.size())))
-        return Tr("Choose a project from 1 to %1.").arg(std::min<int>(12, int(v.punch.projects.size())));
-    if (s.endUtc <= s.startUtc) return Tr("The session must end after it starts.");
-    if (SessionMinutes(s) > WorkMinutesMax) return Tr("A session cannot be that long.");
+        return QCoreApplication::translate("WorkLog", "Choose a project from 1 to %1.")
+            .arg(std::min<int>(12, int(v.punch.projects.size())));
+    if (s.endUtc <= s.startUtc) return QCoreApplication::translate("WorkLog", "The session must end after it starts.");
+    if (SessionMinutes(s) > WorkMinutesMax)
+        return QCoreApplication::translate("WorkLog", "A session cannot be that long.");
     return QString();
 }
 
@@ -249,13 +251,15 @@ WorkLogRead ParseWorkLog(const QByteArray& bytes) {
         return r;
     }
     if (!bytes.startsWith(QByteArray(WorkLogHeader, headerSize - 1))) {
-        r.error = QStringLiteral("line 1: the header is not \"start, end, minutes, project, name\" separated by TABs");
+        r.error = QCoreApplication::translate(
+            "WorkLog", "line 1: the header is not \"start, end, minutes, project, name\" separated by TABs");
         return r;
     }
     qsizetype pos = bytes.indexOf('\n');
     const qsizetype headerEnd = pos + 1;
     if (headerEnd != headerSize && !(headerEnd == headerSize + 1 && data[headerEnd - 2] == '\r')) {
-        r.error = QStringLiteral("line 1: the header is not \"start, end, minutes, project, name\" separated by TABs");
+        r.error = QCoreApplication::translate(
+            "WorkLog", "line 1: the header is not \"start, end, minutes, project, name\" separated by TABs");
         return r;
     }
     r.sessions.reserve(std::size_t(size / 64));
@@ -279,7 +283,7 @@ WorkLogRead ParseWorkLog(const QByteArray& bytes) {
             break;
         }
         if (!parsed) {
-            r.error = QStringLiteral("line %1: %2").arg(line).arg(why);
+            r.error = QCoreApplication::translate("WorkLog", "line %1: %2").arg(line).arg(why);
             return r;
         }
         r.sessions.push_back(std::move(s));
@@ -356,15 +360,19 @@ void LoadWorkLog(Vakto& v) {
     QByteArray bytes;
     if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
     if (!f.isOpen() || f.error() != QFileDevice::NoError) {
-        v.ports.dialogs.warn(Tr("%1: the work log cannot be read: %2. Vakto leaves it as it is and logs no "
-                                "sessions until it is started again; the project totals are kept as always.")
-                                 .arg(FileName(v), f.errorString()));
+        v.ports.dialogs.warn(
+            QCoreApplication::translate("WorkLog",
+                                        "%1: the work log cannot be read: %2. Vakto leaves it as it is and logs no "
+                                        "sessions until it is started again; the project totals are kept as always.")
+                .arg(FileName(v), f.errorString()));
         return;
     }
     WorkLogRead r = ParseWorkLog(bytes);
     if (!r.ok) {
-        v.ports.dialogs.warn(Tr("%1: %2. Vakto leaves the work log as it is and logs no sessions until the file is "
-                                "mended and Vakto started again; the project totals are kept as always.")
+        v.ports.dialogs.warn(QCoreApplication::translate(
+                                 "WorkLog",
+                                 "%1: %2. Vakto leaves the work log as it is and logs no sessions until the file is "
+                                 "mended and Vakto started again; the project totals are kept as always.")
                                  .arg(FileName(v), r.error));
         return;
     }
@@ -439,7 +447,7 @@ QString WriteWorkLogBeforeLedger(Vakto& v) {
     const bool isNew = !QFileInfo::exists(path);
     const QString why = WriteDurably(path, w.open ? w.closedBytes + FormatWorkRow(w.current) : w.closedBytes);
     w.lastError = why;
-    if (!why.isEmpty()) return QStringLiteral("%1 cannot be written: %2").arg(FileName(v), why);
+    if (!why.isEmpty()) return QCoreApplication::translate("WorkLog", "%1 cannot be written: %2").arg(FileName(v), why);
     if (isNew) {
         // Born with the ledger's permissions, as private as the ledger is.
         struct stat st {};
@@ -456,7 +464,8 @@ int SessionMinutes(const WorkSession& s) {
 
 QString EditSession(Vakto& v, int index, const WorkSession& changed) {
     WorkLogState& w = v.worklog;
-    if (index < 0 || index >= int(w.sessions.size())) return Tr("That session is no longer in the log.");
+    if (index < 0 || index >= int(w.sessions.size()))
+        return QCoreApplication::translate("WorkLog", "That session is no longer in the log.");
     QString why = CheckSession(v, changed);
     if (!why.isEmpty()) return why;
     WorkSession& old = w.sessions[std::size_t(index)];
@@ -485,8 +494,11 @@ QString AddSession(Vakto& v, WorkSession added) {
 
 QString DeleteSession(Vakto& v, int index) {
     WorkLogState& w = v.worklog;
-    if (!w.enabled) return Tr("The work log could not be read at start-up, so it cannot be changed now.");
-    if (index < 0 || index >= int(w.sessions.size())) return Tr("That session is no longer in the log.");
+    if (!w.enabled)
+        return QCoreApplication::translate("WorkLog",
+                                           "The work log could not be read at start-up, so it cannot be changed now.");
+    if (index < 0 || index >= int(w.sessions.size()))
+        return QCoreApplication::translate("WorkLog", "That session is no longer in the log.");
     const WorkSession old = w.sessions[std::size_t(index)];
     if (CountsToward(v, old)) AddToTotal(v, old.project, -old.minutes);
     w.sessions.erase(w.sessions.begin() + index);

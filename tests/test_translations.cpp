@@ -3,7 +3,10 @@
 // the texts of the sources, every placeholder kept, accelerators unique within their menu; and the
 // choice of the catalogue from the user's languages.
 
+#include "alarm/alarmstate.h"
+#include "app/access.h"
 #include "app/language.h"
+#include "tests/support/harness.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,9 +56,11 @@ QList<Message> ReadCatalogue(const QString& path, QString* language) {
     return messages;
 }
 
-// The texts passed to tr() in the program's sources, adjacent literals joined.
+// The texts passed to tr(), or with their context to translate() and QT_TRANSLATE_NOOP() (the core,
+// which has no QObject to ask), in the program's sources, adjacent literals joined.
 QSet<QString> SourceTexts() {
-    static const QRegularExpression call(QStringLiteral(R"re(\btr\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re"));
+    static const QRegularExpression call(QStringLiteral(
+        R"re((?:\btr\(|\b(?:translate|QT_TRANSLATE_NOOP|QT_TRANSLATE_N_NOOP)\(\s*"[^"]*"\s*,)\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re"));
     static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     QSet<QString> texts;
     const QStringList folders{"model", "clockface", "digits", "tray", "alarm", "punch", "about", "app", "platform"};
@@ -113,6 +118,8 @@ private slots:
     void catalogue();
     void chooseLanguage_data();
     void chooseLanguage();
+    void coreTexts_data();
+    void coreTexts();
 };
 
 void TestTranslations::shippedLanguages() {
@@ -202,6 +209,92 @@ void TestTranslations::chooseLanguage() {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
     QCOMPARE(ChooseLanguage(uiLanguages, {"de", "es", "fr", "nl", "pt_BR"}), chosen);
+}
+
+void TestTranslations::coreTexts_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("minutes"); // of the timer that rang; 0 for the alarm
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("rang");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("tip"); // the alarm is off at start
+    QTest::addColumn<QString>("exit");
+    QTest::addColumn<QString>("presets"); // what a screen reader says of the 1 and 5 minute buttons
+    QTest::newRow("English") << "" << 10 << "Timer of 10 minutes"
+                             << "Rang at "
+                             << "Show Vakto"
+                             << "Alarm OFF"
+                             << "E&xit"
+                             << "Timer 1 minute|Timer 5 minutes";
+    QTest::newRow("English, 1 minute") << "" << 1 << "Timer of 1 minute"
+                                       << "Rang at "
+                                       << "Show Vakto"
+                                       << "Alarm OFF"
+                                       << "E&xit"
+                                       << "Timer 1 minute|Timer 5 minutes";
+    QTest::newRow("de, 1 minute") << "de" << 1 << "Timer von 1 Minute"
+                                  << "Geklingelt um "
+                                  << "Vakto anzeigen"
+                                  << "Wecker AUS"
+                                  << "&Beenden"
+                                  << "Timer 1 Minute|Timer 5 Minuten";
+    QTest::newRow("de, 10 minutes") << "de" << 10 << "Timer von 10 Minuten"
+                                    << "Geklingelt um "
+                                    << "Vakto anzeigen"
+                                    << "Wecker AUS"
+                                    << "&Beenden"
+                                    << "Timer 1 Minute|Timer 5 Minuten";
+    QTest::newRow("fr, 2 minutes") << "fr" << 2 << "Minuteur de 2 minutes"
+                                   << "A sonné à "
+                                   << "Afficher Vakto"
+                                   << "Alarme DÉSACTIVÉE"
+                                   << "&Quitter"
+                                   << "Minuteur 1 minute|Minuteur 5 minutes";
+    QTest::newRow("es, 1 minute") << "es" << 1 << "Temporizador de 1 minuto"
+                                  << "Sonó a las "
+                                  << "Mostrar Vakto"
+                                  << "Alarma DESACTIVADA"
+                                  << "&Salir"
+                                  << "Temporizador 1 minuto|Temporizador 5 minutos";
+    QTest::newRow("nl, 45 minutes") << "nl" << 45 << "Timer van 45 minuten"
+                                    << "Ging af om "
+                                    << "Vakto tonen"
+                                    << "Wekker UIT"
+                                    << "A&fsluiten"
+                                    << "Timer 1 minuut|Timer 5 minuten";
+    QTest::newRow("pt_BR, the alarm") << "pt_BR" << 0 << "Alarme"
+                                      << "Tocou às "
+                                      << "Mostrar o Vakto"
+                                      << "Alarme DESLIGADO"
+                                      << "Sa&ir"
+                                      << "Temporizador 1 minuto|Temporizador 5 minutos";
+}
+
+void TestTranslations::coreTexts() {
+    // The core says its texts in the language whose catalogue is installed before it is built, as
+    // main() installs it: the tray menu and tooltip, the notice of a ring, the names a screen reader
+    // speaks, plurals included.
+    QFETCH(QString, language);
+    QFETCH(int, minutes);
+    QTranslator catalogue;
+    if (!language.isEmpty()) {
+        QVERIFY(catalogue.load(QStringLiteral(":/i18n/vakto_") + language + QStringLiteral(".qm")));
+        QVERIFY(QCoreApplication::installTranslator(&catalogue));
+    }
+    Harness h;
+    QVERIFY(h.start());
+    h.v->alarm.timerMinutes = std::int16_t(minutes);
+    const RingNotice n = RingNoticeFor(*h.v, false);
+    const QString presets = AccessName(*h.v, AccessIndex(*h.v, "preset1")) + QLatin1Char('|') +
+                            AccessName(*h.v, AccessIndex(*h.v, "preset3"));
+    QCoreApplication::removeTranslator(&catalogue);
+    QTEST(n.summary, "summary");
+    QFETCH(QString, rang);
+    QVERIFY2(n.body.startsWith(rang), qPrintable(n.body));
+    QTEST(n.showAction, "action");
+    QTEST(h.tray.tip, "tip");
+    QTEST(h.v->depot.mnuTray[mnuExit].caption, "exit");
+    QTEST(presets, "presets");
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

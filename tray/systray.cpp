@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray/systray.h"
 
+#include <QCoreApplication>
+
 namespace {
-const QString AddFailed = QStringLiteral("Unable to add icon to system tray");
-const QString ChangeFailed = QStringLiteral("Unable to change icon in system tray");
+// Made when said, not at static initialisation: the user's catalogue is installed only in main().
+QString AddFailed() {
+    return QCoreApplication::translate("Tray", "Unable to add icon to system tray");
+}
+QString ChangeFailed() {
+    return QCoreApplication::translate("Tray", "Unable to change icon in system tray");
+}
 } // namespace
 
 void AddTrayIcon(Vakto& v) {
@@ -16,7 +23,7 @@ void AddTrayIcon(Vakto& v) {
     // the port keeps icon and tip and shows them when a tray appears, and says so on standard error.
     // A modal box there would hold up every start with nothing ticking behind it.
     if (!v.ports.tray.add(v.tray.iconIndex, v.tray.tip) && v.ports.tray.trayPresent())
-        v.ports.dialogs.message(AddFailed);
+        v.ports.dialogs.message(AddFailed());
 }
 
 void ChangeTrayIcon(Vakto& v) {
@@ -24,7 +31,7 @@ void ChangeTrayIcon(Vakto& v) {
     // While no icon is shown (no tray yet) a failed change is expected: the port remembers the new
     // state for when the tray appears, and nothing is worth telling the user at every alarm change.
     if (!v.ports.tray.change(v.tray.iconIndex, v.tray.tip) && v.ports.tray.isShown())
-        v.ports.dialogs.message(ChangeFailed);
+        v.ports.dialogs.message(ChangeFailed());
 }
 
 void RemoveTrayIcon(Vakto& v) {
