@@ -134,6 +134,31 @@ void TestTranslations::shippedLanguages() {
     built.sort();
     QCOMPARE(sources, (QStringList{"vakto_de", "vakto_es", "vakto_fr", "vakto_nl", "vakto_pt_BR"}));
     QCOMPARE(built, sources);
+
+    // The menu entry and the software centre speak each shipped language too: every text a menu or
+    // a store shows (the name "Vakto" stays), the description whole, paragraph by paragraph.
+    QFile entry(SourceDir() + QStringLiteral("/desktop/org.vakto.Vakto.desktop"));
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QString desktop = QString::fromUtf8(entry.readAll());
+    QFile meta(SourceDir() + QStringLiteral("/desktop/org.vakto.Vakto.metainfo.xml"));
+    QVERIFY(meta.open(QIODevice::ReadOnly));
+    QHash<QString, int> texts; // language ("" for English) -> summaries, paragraphs and list items
+    for (QXmlStreamReader xml(&meta); !xml.atEnd();) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"summary" || xml.name() == u"p" || xml.name() == u"li")
+            ++texts[xml.attributes().value(QStringLiteral("xml:lang")).toString()];
+    }
+    for (const QString& s : std::as_const(sources)) {
+        const QString lang = s.mid(int(qstrlen("vakto_")));
+        for (const char* key : {"GenericName", "Comment", "Keywords"})
+            QVERIFY2(desktop.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), lang)),
+                     qPrintable(QStringLiteral("the menu entry has no %1[%2]").arg(QLatin1String(key), lang)));
+        QVERIFY2(texts.value(lang) == texts.value(QString()),
+                 qPrintable(QStringLiteral("%1: %2 of the metadata's %3 texts")
+                                .arg(lang)
+                                .arg(texts.value(lang))
+                                .arg(texts.value(QString()))));
+    }
 }
 
 void TestTranslations::catalogue_data() {
